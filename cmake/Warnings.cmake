@@ -1,0 +1,6 @@
+# Every target of the project gets the same warnings; the option BEXEL_WERROR makes them errors.
+add_library(bexel_warnings INTERFACE)
+target_compile_options(bexel_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wimplicit-fallthrough
+  $<$<BOOL:${BEXEL_WERROR}>:-Werror>)
