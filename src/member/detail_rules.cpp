@@ -1,0 +1,21 @@
+#include "member/detail_rules.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "member/text_ops.h"
+
+namespace bexel::member {
+
+bool NameStartsWithDigit(std::string_view name) {
+  const std::string t = Trim(name);
+  return !t.empty() && IsAsciiDigit(t[0]);
+}
+
+bool NameHasBlank(std::string_view name) { return Trim(name).find(' ') != std::string::npos; }
+
+bool ValidMemberCount(std::string_view count) { return IntegerInRange(count, 1, 999); }
+
+bool ValidDetailTextHeight(std::string_view height) { return IntegerInRange(height, 50, 150); }
+
+}  // namespace bexel::member

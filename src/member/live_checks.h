@@ -1,0 +1,36 @@
+#pragma once
+// The live checks of the member dialog: run in a fixed order at the start of every redraw; the
+// first failure is shown as a two-line banner in the preview and focuses its control.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "member/check_inputs.h"
+
+namespace bexel::member {
+
+struct CheckFailure {
+  int row = 0;  // 1 to 42, the position of the check in the order
+  std::string firstLine;
+  std::string secondLine;  // may be empty
+  std::string focus;       // the control to focus
+  friend bool operator==(const CheckFailure&, const CheckFailure&) = default;
+};
+
+// The first failing check, or nothing when every check passes. Texts are read trimmed.
+//
+// Two checks depend on values that an earlier check only judges under a condition: the
+// second end plate's width needs the second section width while its box is enabled, and the
+// inset checks need the fixed length. Should such a value be unusable (the dialog keeps the
+// boxes and their check boxes in step, so it does not happen there), the earlier check's
+// failure is reported instead of converting a value that is no number.
+std::optional<CheckFailure> FirstFailingLiveCheck(const CheckInputs& dialog);
+
+// The slope rules of the member slope text (every blank removed first):
+// beam: "90度", "90°", "270度", "270°", or a number with at most one decimal that is 0 or
+// at least 0.5 in absolute value; column: the vertical texts only; column-type beam: the
+// numbers of the beam rule only.
+enum class SlopeRule { Beam, Column, ColumnBeam };
+bool SlopeRulePasses(SlopeRule rule, std::string_view text);
+
+}  // namespace bexel::member
