@@ -12,7 +12,7 @@
 //   ,      separates alternative patterns; the text matches when one of them matches
 //
 // Matching is case-sensitive and works on characters, not bytes: one Chinese character is
-// one character. A pattern with a "[" that is never closed matches nothing.
+// one character. An alternative with a "[" that is never closed matches nothing.
 #include <string_view>
 
 namespace bexel::host::kit {

@@ -1,0 +1,1 @@
+(progn(defun C:TB()(C:Trabex))1)
