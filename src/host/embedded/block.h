@@ -1,0 +1,82 @@
+#pragma once
+// Blocks of the drawing (model space is one of them) and the host's collections over them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/embedded/entity.h"
+#include "host/embedded/point3.h"
+#include "host/embedded/tags.h"
+#include "host/interfaces/collections.h"
+
+namespace bexel::host::embedded {
+
+class Drawing;
+
+class BlockImpl final : public host::Block, public std::enable_shared_from_this<BlockImpl> {
+ public:
+  BlockImpl(Drawing& drawing, std::string name);
+
+  // The DXF records of the block: its BLOCK_RECORD entry, its BLOCK and ENDBLK entities
+  // (tags without the "0" tag).
+  Handle recordHandle = 0;
+  Tags recordTags;
+  Tags beginTags;
+  Tags endTags;
+  Point3 basePoint;
+
+  std::string Name() const override;
+  long Count() const override;
+  std::shared_ptr<host::Entity> Item(long index) const override;
+  void Delete() override;
+
+  bool IsLayout() const;  // model space or paper space
+  const std::vector<std::shared_ptr<DrawingEntity>>& Entities() const { return entities_; }
+  void Append(std::shared_ptr<DrawingEntity> entity);  // takes ownership, no checks
+  void Remove(DrawingEntity& entity);
+  void Orphan();  // the drawing is gone
+  Drawing& drawing() const;
+
+ private:
+  Drawing* drawing_;
+  std::string name_;
+  std::vector<std::shared_ptr<DrawingEntity>> entities_;
+};
+
+class ModelSpaceImpl final : public host::ModelSpace {
+ public:
+  explicit ModelSpaceImpl(std::shared_ptr<BlockImpl> block) : block_(std::move(block)) {}
+
+  long Count() const override { return block_->Count(); }
+  std::shared_ptr<host::Entity> Item(long index) const override { return block_->Item(index); }
+  std::shared_ptr<host::Line> AddLine(const Coordinates& startPoint, const Coordinates& endPoint) override;
+  std::shared_ptr<host::LightWeightPolyline> AddLightWeightPolyline(const Coordinates& vertices) override;
+  std::shared_ptr<host::DimRotated> AddDimRotated(const Coordinates& extLine1Point, const Coordinates& extLine2Point,
+                                                  const Coordinates& dimLineLocation, double rotation) override;
+  std::shared_ptr<host::DimAligned> AddDimAligned(const Coordinates& extLine1Point, const Coordinates& extLine2Point,
+                                                  const Coordinates& textPosition) override;
+  std::shared_ptr<host::Text> AddText(const std::string& textString, const Coordinates& insertionPoint,
+                                      double height) override;
+  std::shared_ptr<host::BlockReference> InsertBlock(const Coordinates& insertionPoint, const std::string& name,
+                                                    double xScale, double yScale, double zScale,
+                                                    double rotation) override;
+
+ private:
+  std::shared_ptr<BlockImpl> block_;
+};
+
+class BlocksImpl final : public host::Blocks {
+ public:
+  explicit BlocksImpl(std::shared_ptr<const Drawing> drawing) : drawing_(std::move(drawing)) {}
+  long Count() const override;
+  std::shared_ptr<host::Block> Item(long index) const override;
+  std::shared_ptr<host::Block> Item(const std::string& name) const override;
+
+ private:
+  std::shared_ptr<const Drawing> drawing_;
+};
+
+// Refuses an index outside 0 .. count-1 ("下标越界").
+void CheckIndex(long index, std::size_t count);
+
+}  // namespace bexel::host::embedded

@@ -1,0 +1,178 @@
+#include "host/embedded/drawing.h"
+
+#include <algorithm>
+
+#include "common/gbk.h"
+#include "host/embedded/block.h"
+#include "host/embedded/refusal.h"
+
+namespace bexel::host::embedded {
+
+std::string UpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+Drawing::Drawing() = default;
+
+Drawing::~Drawing() {
+  for (const auto& block : blocks_) block->Orphan();
+}
+
+std::string Drawing::Encode(std::string_view utf8Text) const {
+  return utf8 ? std::string(utf8Text) : Utf8ToGbk(utf8Text);
+}
+
+std::string Drawing::Decode(std::string_view fileText) const {
+  return utf8 ? std::string(fileText) : GbkToUtf8(fileText);
+}
+
+void Drawing::NoteHandle(Handle handle) {
+  if (handle >= nextHandle_) nextHandle_ = handle + 1;
+}
+
+SymbolTable* Drawing::Table(std::string_view type) {
+  for (SymbolTable& table : tables) {
+    if (table.type == type) return &table;
+  }
+  return nullptr;
+}
+
+const SymbolTable* Drawing::Table(std::string_view type) const {
+  return const_cast<Drawing*>(this)->Table(type);
+}
+
+void Drawing::AddTableRecord(std::string_view type, TableRecord record) {
+  SymbolTable* table = Table(type);
+  if (table == nullptr) {
+    tables.push_back({std::string(type), {}, {}});
+    table = &tables.back();
+  }
+  NoteHandle(record.handle);
+  NoteRecord(type, record);
+  table->records.push_back(std::move(record));
+}
+
+TextStyleInfo Drawing::ParseTextStyle(const TableRecord& record, const Drawing& drawing) {
+  TextStyleInfo info;
+  info.name = record.name;
+  if (const std::string* font = FindTag(record.tags, 3)) info.fontFile = drawing.Decode(*font);
+  if (const std::string* width = FindTag(record.tags, 41)) {
+    try {
+      info.widthFactor = std::stod(*width);
+    } catch (const std::exception&) {
+      info.widthFactor = 1;
+    }
+  }
+  return info;
+}
+
+void Drawing::NoteRecord(std::string_view type, const TableRecord& record) {
+  const std::string key = UpperAscii(record.name);
+  if (type == "LAYER") {
+    layers_.emplace(key, record.name);
+  } else if (type == "LTYPE") {
+    linetypes_.emplace(key, record.name);
+  } else if (type == "STYLE") {
+    textStyles_.emplace(key, ParseTextStyle(record, *this));
+  } else if (type == "DIMSTYLE") {
+    DimStyleInfo info{record.name, ParseDimStyleValues(record.tags), ""};
+    if (const SymbolTable* styles = Table("STYLE")) {
+      for (const TableRecord& style : styles->records) {
+        if (style.handle == info.values.textStyle) info.textStyleName = style.name;
+      }
+    }
+    dimStyles_.emplace(key, std::move(info));
+  }
+}
+
+bool Drawing::HasLayer(std::string_view name) const { return layers_.count(UpperAscii(name)) != 0; }
+
+std::string Drawing::CheckLayer(std::string_view name) const {
+  auto found = layers_.find(UpperAscii(name));
+  if (found == layers_.end()) Refuse("图层“" + std::string(name) + "”不存在");
+  return found->second;
+}
+
+std::string Drawing::CheckLinetype(std::string_view name) const {
+  auto found = linetypes_.find(UpperAscii(name));
+  if (found == linetypes_.end()) Refuse("线型“" + std::string(name) + "”不存在");
+  return found->second;
+}
+
+const TextStyleInfo& Drawing::CheckTextStyle(std::string_view name) const {
+  auto found = textStyles_.find(UpperAscii(name));
+  if (found == textStyles_.end()) Refuse("文字样式“" + std::string(name) + "”不存在");
+  return found->second;
+}
+
+const DimStyleInfo& Drawing::CheckDimStyle(std::string_view name) const {
+  auto found = dimStyles_.find(UpperAscii(name));
+  if (found == dimStyles_.end()) Refuse("标注样式“" + std::string(name) + "”不存在");
+  return found->second;
+}
+
+namespace {
+
+// The value of a header variable, "" when the header lacks it.
+std::string HeaderValue(const Tags& header, std::string_view variable) {
+  for (std::size_t i = 0; i + 1 < header.size(); ++i) {
+    if (header[i].code == 9 && header[i].value == variable) return header[i + 1].value;
+  }
+  return "";
+}
+
+template <class Map>
+std::string CurrentStyle(const Map& styles, const std::string& wanted) {
+  auto found = styles.find(UpperAscii(wanted));
+  if (found != styles.end()) return found->second.name;
+  found = styles.find("STANDARD");
+  if (found != styles.end()) return found->second.name;
+  return styles.empty() ? std::string("Standard") : styles.begin()->second.name;
+}
+
+}  // namespace
+
+std::string Drawing::CurrentTextStyle() const {
+  return CurrentStyle(textStyles_, Decode(HeaderValue(header, "$TEXTSTYLE")));
+}
+
+std::string Drawing::CurrentDimStyle() const {
+  return CurrentStyle(dimStyles_, Decode(HeaderValue(header, "$DIMSTYLE")));
+}
+
+std::shared_ptr<BlockImpl> Drawing::FindBlock(std::string_view name) const {
+  auto found = blockNames_.find(UpperAscii(name));
+  return found == blockNames_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<BlockImpl> Drawing::CheckBlock(std::string_view name) const {
+  std::shared_ptr<BlockImpl> block = FindBlock(name);
+  if (!block) Refuse("块“" + std::string(name) + "”不存在");
+  return block;
+}
+
+void Drawing::AddBlock(std::shared_ptr<BlockImpl> block) {
+  NoteHandle(block->recordHandle);
+  blockNames_[UpperAscii(block->Name())] = block;
+  blocks_.push_back(std::move(block));
+}
+
+void Drawing::RemoveBlock(const BlockImpl& block) {
+  auto found = std::find_if(blocks_.begin(), blocks_.end(), [&](const auto& b) { return b.get() == &block; });
+  if (found == blocks_.end()) return;
+  blockNames_.erase(UpperAscii(block.Name()));
+  blocks_.erase(found);
+}
+
+std::string Drawing::FreeBlockName(std::string_view prefix) const {
+  for (long n = 0;; ++n) {
+    std::string name = std::string(prefix) + std::to_string(n);
+    if (!FindBlock(name)) return name;
+  }
+}
+
+}  // namespace bexel::host::embedded

@@ -1,0 +1,116 @@
+#pragma once
+// The drawing that a document keeps: the sections of its DXF file, its tables, its blocks
+// (model space first) with their entities, and the handles. Tables and objects are kept as the
+// tags of their records, so that whatever a drawing made elsewhere holds is written back as it
+// was read; entities of the kinds the host knows are objects (see entity.h).
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/embedded/dimension_style.h"
+#include "host/embedded/tags.h"
+
+namespace bexel::host::embedded {
+
+class BlockImpl;
+
+// One record of a symbol table: its name (UTF-8), handle and tags (without the "0" tag).
+struct TableRecord {
+  std::string name;
+  Handle handle = 0;
+  Tags tags;
+};
+
+// A symbol table: the tags of its head (without "0 TABLE") and its records.
+struct SymbolTable {
+  std::string type;  // "LAYER", ...
+  Tags head;
+  std::vector<TableRecord> records;
+};
+
+struct TextStyleInfo {
+  std::string name;
+  std::string fontFile;  // as the drawing names it
+  double widthFactor = 1;
+};
+
+// What the host shows of the drawing: a view and the screen it fills.
+struct View {
+  double centerX = 0;
+  double centerY = 0;
+  double height = 1000;
+  double screenWidth = 1024;   // pixels
+  double screenHeight = 768;
+};
+
+class Drawing {
+ public:
+  Drawing();
+  ~Drawing();  // every entity and block handed out refuses further calls
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+  // The file's version ("AC1015") and code page; files from R2007 on hold UTF-8.
+  std::string version = "AC1015";
+  bool utf8 = false;
+  std::string Encode(std::string_view utf8Text) const;
+  std::string Decode(std::string_view fileText) const;
+
+  Tags header;                     // HEADER section body; $HANDSEED is written afresh
+  Tags classes;                    // CLASSES section body (may be empty)
+  std::vector<SymbolTable> tables;  // in file order; BLOCK_RECORD records come from the blocks
+  Tags objects;                    // OBJECTS section body
+  std::vector<Tags> otherSections;  // sections the host does not know, whole
+  View view;
+
+  Handle AllocateHandle() { return nextHandle_++; }
+  void NoteHandle(Handle handle);  // a handle read from a file: allocation stays above it
+  Handle NextHandle() const { return nextHandle_; }
+
+  SymbolTable* Table(std::string_view type);
+  const SymbolTable* Table(std::string_view type) const;
+  // Adds a record and makes its name known to the checks below.
+  void AddTableRecord(std::string_view type, TableRecord record);
+
+  // The checks of entity properties: the stored spelling of a name the drawing has, or a
+  // refusal with a Chinese description.
+  std::string CheckLayer(std::string_view name) const;
+  std::string CheckLinetype(std::string_view name) const;
+  const TextStyleInfo& CheckTextStyle(std::string_view name) const;
+  const DimStyleInfo& CheckDimStyle(std::string_view name) const;
+  bool HasLayer(std::string_view name) const;
+  // The styles new texts and dimensions get ($TEXTSTYLE, $DIMSTYLE, else "Standard").
+  std::string CurrentTextStyle() const;
+  std::string CurrentDimStyle() const;
+
+  // Blocks in order: model space, paper space, then the others; a new block is the last one.
+  const std::vector<std::shared_ptr<BlockImpl>>& Blocks() const { return blocks_; }
+  BlockImpl& ModelSpace() const { return *blocks_.at(0); }
+  std::shared_ptr<BlockImpl> FindBlock(std::string_view name) const;
+  std::shared_ptr<BlockImpl> CheckBlock(std::string_view name) const;  // refused when missing
+  void AddBlock(std::shared_ptr<BlockImpl> block);
+  void RemoveBlock(const BlockImpl& block);
+  // A block name not yet used: prefix followed by the first free number from 0.
+  std::string FreeBlockName(std::string_view prefix) const;
+
+  // The text style record parsed from its tags (font file, width factor).
+  static TextStyleInfo ParseTextStyle(const TableRecord& record, const Drawing& drawing);
+
+ private:
+  void NoteRecord(std::string_view type, const TableRecord& record);
+
+  Handle nextHandle_ = 0x20;
+  std::vector<std::shared_ptr<BlockImpl>> blocks_;
+  std::map<std::string, std::string> layers_;     // upper-case name -> name
+  std::map<std::string, std::string> linetypes_;  // upper-case name -> name
+  std::map<std::string, TextStyleInfo> textStyles_;
+  std::map<std::string, DimStyleInfo> dimStyles_;
+  std::map<std::string, std::shared_ptr<BlockImpl>> blockNames_;
+};
+
+// Upper case of the ASCII letters (table names compare without regard to case).
+std::string UpperAscii(std::string_view text);
+
+}  // namespace bexel::host::embedded

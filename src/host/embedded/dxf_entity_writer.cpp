@@ -1,0 +1,271 @@
+#include "host/embedded/dxf_entity_writer.h"
+
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "host/embedded/block.h"
+#include "host/embedded/drawing.h"
+#include "host/embedded/text_geometry.h"
+
+namespace bexel::host::embedded {
+namespace {
+
+double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+// The horizontal (72) and vertical (73) justification of a text alignment.
+std::pair<int, int> Justification(int alignment) {
+  if (alignment <= kAlignmentFit) return {alignment, 0};
+  int row = (alignment - kAlignmentTopLeft) / 3;  // top, middle, bottom
+  return {(alignment - kAlignmentTopLeft) % 3, 3 - row};
+}
+
+class Writer final : public EntityVisitor {
+ public:
+  Writer(DxfOutput& out, const Drawing& drawing, Handle owner, const std::map<const DrawingEntity*, DimensionBlock>& dims)
+      : out_(out), drawing_(drawing), owner_(owner), dims_(dims) {}
+
+  void Visit(const LineImpl& line) override {
+    Start("LINE", line);
+    out_.Text(100, "AcDbLine");
+    out_.Point(10, line.data.start);
+    out_.Point(11, line.data.end);
+  }
+
+  void Visit(const PolylineImpl& polyline) override {
+    Start("LWPOLYLINE", polyline);
+    out_.Text(100, "AcDbPolyline");
+    out_.Integer(90, static_cast<long long>(polyline.data.vertices.size()));
+    out_.Integer(70, polyline.data.closed ? 1 : 0);
+    out_.Number(43, polyline.data.constantWidth);
+    for (const Point3& p : polyline.data.vertices) out_.Point2(10, p.x, p.y);
+  }
+
+  void Visit(const DimensionEntity& dimension) override {
+    const DimensionData& d = dimension.Data();
+    const DimensionBlock& block = dims_.at(&dimension.AsDrawingEntity());
+    Start("DIMENSION", dimension.AsDrawingEntity());
+    out_.Text(100, "AcDbDimension");
+    out_.Text(2, drawing_.Encode(block.name));
+    out_.Point(10, d.dimLinePoint);
+    out_.Point(11, block.geometry.text.middle);
+    out_.Integer(70, (d.aligned ? 1 : 0) | 32 | (d.textPosition ? 128 : 0));
+    out_.Text(3, drawing_.Encode(d.style));
+    out_.Text(100, "AcDbAlignedDimension");
+    out_.Point(13, d.ext1);
+    out_.Point(14, d.ext2);
+    if (!d.aligned) {
+      out_.Number(50, Degrees(d.rotation));
+      out_.Text(100, "AcDbRotatedDimension");
+    }
+    if (d.scale) {
+      out_.Text(1001, "ACAD");
+      out_.Text(1000, "DSTYLE");
+      out_.Text(1002, "{");
+      out_.Integer(1070, 40);
+      out_.Number(1040, *d.scale);
+      out_.Text(1002, "}");
+    }
+  }
+
+  void Visit(const TextImpl& text) override {
+    const TextData& t = text.data;
+    Start("TEXT", text);
+    if (t.trueColor) out_.Integer(420, (t.trueColor->red << 16) | (t.trueColor->green << 8) | t.trueColor->blue);
+    out_.Text(100, "AcDbText");
+    out_.Point(10, InsertionOf(drawing_, t));
+    out_.Number(40, t.height);
+    out_.Text(1, drawing_.Encode(t.text));
+    if (t.rotation != 0) out_.Number(50, Degrees(t.rotation));
+    if (t.widthFactor != 1) out_.Number(41, t.widthFactor);
+    out_.Text(7, drawing_.Encode(t.style));
+    auto [horizontal, vertical] = Justification(t.alignment);
+    if (horizontal != 0) out_.Integer(72, horizontal);
+    if (t.alignment != kAlignmentLeft) out_.Point(11, t.alignmentPoint);
+    out_.Text(100, "AcDbText");
+    if (vertical != 0) out_.Integer(73, vertical);
+  }
+
+  void Visit(const BlockReferenceImpl& reference) override {
+    const BlockReferenceData& r = reference.data;
+    Start("INSERT", reference);
+    out_.Text(100, "AcDbBlockReference");
+    out_.Text(2, drawing_.Encode(r.name));
+    out_.Point(10, r.insertion);
+    if (r.xScale != 1) out_.Number(41, r.xScale);
+    if (r.yScale != 1) out_.Number(42, r.yScale);
+    if (r.zScale != 1) out_.Number(43, r.zScale);
+    if (r.rotation != 0) out_.Number(50, Degrees(r.rotation));
+  }
+
+  void Visit(const ForeignEntity& entity) override {
+    out_.Text(0, entity.type);
+    out_.Write(entity.common == entity.original ? entity.tags : PatchCommonProperties(drawing_, entity));
+  }
+
+ private:
+  void Start(const char* type, const DrawingEntity& entity) {
+    out_.Text(0, type);
+    out_.HandleTag(5, entity.handle);
+    out_.HandleTag(330, owner_);
+    out_.Text(100, "AcDbEntity");
+    const CommonProperties& c = entity.common;
+    out_.Text(8, drawing_.Encode(c.layer));
+    if (UpperAscii(c.linetype) != "BYLAYER") out_.Text(6, drawing_.Encode(c.linetype));
+    if (c.color != kColorByLayer) out_.Integer(62, c.color);
+    if (c.lineweight != kLineweightByLayer) out_.Integer(370, c.lineweight);
+  }
+
+  DxfOutput& out_;
+  const Drawing& drawing_;
+  Handle owner_;
+  const std::map<const DrawingEntity*, DimensionBlock>& dims_;
+};
+
+// Every dimension of the drawing's blocks, in order.
+class DimensionCollector final : public EntityVisitor {
+ public:
+  std::vector<const DimensionEntity*> found;
+  void Visit(const LineImpl&) override {}
+  void Visit(const PolylineImpl&) override {}
+  void Visit(const DimensionEntity& dimension) override { found.push_back(&dimension); }
+  void Visit(const TextImpl&) override {}
+  void Visit(const BlockReferenceImpl&) override {}
+  void Visit(const ForeignEntity&) override {}
+};
+
+}  // namespace
+
+std::map<const DrawingEntity*, DimensionBlock> PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
+  DimensionCollector collector;
+  std::set<std::string> used;
+  for (const auto& block : drawing.Blocks()) {
+    used.insert(UpperAscii(block->Name()));
+    for (const auto& entity : block->Entities()) entity->Accept(collector);
+  }
+  std::map<const DrawingEntity*, DimensionBlock> plan;
+  long number = 1;
+  for (const DimensionEntity* dimension : collector.found) {
+    DimensionBlock block;
+    do {
+      block.name = "*D" + std::to_string(number++);
+    } while (used.count(block.name) != 0);
+    const DimensionData& data = dimension->Data();
+    const DimStyleInfo* style = nullptr;
+    try {
+      style = &drawing.CheckDimStyle(data.style);
+    } catch (const std::exception&) {
+      style = nullptr;  // a style the drawing lost: drawn with the defaults
+    }
+    block.geometry = ComputeDimension(data, style != nullptr ? style->values : DimStyleValues{});
+    block.textStyle = style != nullptr && !style->textStyleName.empty() ? style->textStyleName : "Standard";
+    block.record = nextHandle++;
+    block.begin = nextHandle++;
+    block.end = nextHandle++;
+    for (std::size_t i = 0; i <= block.geometry.lines.size(); ++i) block.entities.push_back(nextHandle++);
+    plan.emplace(&dimension->AsDrawingEntity(), std::move(block));
+  }
+  return plan;
+}
+
+void WriteEntity(DxfOutput& out, const Drawing& drawing, const DrawingEntity& entity, Handle owner,
+                 const std::map<const DrawingEntity*, DimensionBlock>& dimensionBlocks) {
+  Writer writer(out, drawing, owner, dimensionBlocks);
+  entity.Accept(writer);
+}
+
+void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block) {
+  out.Text(0, "BLOCK_RECORD");
+  out.HandleTag(5, block.record);
+  const SymbolTable* table = drawing.Table("BLOCK_RECORD");
+  const std::string* owner = table != nullptr ? FindTag(table->head, 5) : nullptr;
+  out.Text(330, owner != nullptr ? *owner : "0");
+  out.Text(100, "AcDbSymbolTableRecord");
+  out.Text(100, "AcDbBlockTableRecord");
+  out.Text(2, block.name);
+}
+
+void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block) {
+  out.Text(0, "BLOCK");
+  out.HandleTag(5, block.begin);
+  out.HandleTag(330, block.record);
+  out.Text(100, "AcDbEntity");
+  out.Text(8, "0");
+  out.Text(100, "AcDbBlockBegin");
+  out.Text(2, block.name);
+  out.Integer(70, 1);
+  out.Point(10, Point3{});
+  out.Text(3, block.name);
+  out.Text(1, "");
+  std::size_t index = 0;
+  for (const auto& [a, b] : block.geometry.lines) {
+    out.Text(0, "LINE");
+    out.HandleTag(5, block.entities[index++]);
+    out.HandleTag(330, block.record);
+    out.Text(100, "AcDbEntity");
+    out.Text(8, "0");
+    out.Integer(62, kColorByBlock);
+    out.Text(100, "AcDbLine");
+    out.Point(10, a);
+    out.Point(11, b);
+  }
+  const DimensionText& text = block.geometry.text;
+  out.Text(0, "MTEXT");
+  out.HandleTag(5, block.entities[index]);
+  out.HandleTag(330, block.record);
+  out.Text(100, "AcDbEntity");
+  out.Text(8, "0");
+  out.Integer(62, kColorByBlock);
+  out.Text(100, "AcDbMText");
+  out.Point(10, text.middle);
+  out.Number(40, text.height);
+  out.Number(41, 0);
+  out.Integer(71, 5);
+  out.Integer(72, 1);
+  out.Text(1, drawing.Encode(text.text));
+  out.Text(7, drawing.Encode(block.textStyle));
+  out.Point(11, Point3{std::cos(text.rotation), std::sin(text.rotation), 0});
+  out.Text(0, "ENDBLK");
+  out.HandleTag(5, block.end);
+  out.HandleTag(330, block.record);
+  out.Text(100, "AcDbEntity");
+  out.Text(8, "0");
+  out.Text(100, "AcDbBlockEnd");
+}
+
+Tags PatchCommonProperties(const Drawing& drawing, const ForeignEntity& entity) {
+  Tags tags = entity.tags;
+  // The shared properties stand in the AcDbEntity part: up to the next subclass marker.
+  std::size_t begin = 0, end = tags.size();
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (tags[i].code == 100 && tags[i].value == "AcDbEntity") {
+      begin = i + 1;
+      for (end = begin; end < tags.size() && tags[end].code != 100; ++end) {
+      }
+      break;
+    }
+  }
+  auto put = [&](int code, std::string value) {
+    for (std::size_t i = begin; i < end; ++i) {
+      if (tags[i].code == code) {
+        tags[i].value = std::move(value);
+        return;
+      }
+    }
+    std::size_t at = begin;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (tags[i].code == 8) at = i + 1;
+    }
+    tags.insert(tags.begin() + static_cast<std::ptrdiff_t>(at), Tag{code, std::move(value)});
+    ++end;
+  };
+  const CommonProperties& now = entity.common;
+  const CommonProperties& was = entity.original;
+  if (now.layer != was.layer) put(8, drawing.Encode(now.layer));
+  if (now.linetype != was.linetype) put(6, drawing.Encode(now.linetype));
+  if (now.color != was.color) put(62, std::to_string(now.color));
+  if (now.lineweight != was.lineweight) put(370, std::to_string(now.lineweight));
+  return tags;
+}
+
+}  // namespace bexel::host::embedded

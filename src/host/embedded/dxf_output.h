@@ -1,0 +1,29 @@
+#pragma once
+// Writing DXF group tags into a text buffer: the code right-aligned in three columns, the
+// value on the next line, CR LF after each.
+#include <string>
+#include <string_view>
+
+#include "host/embedded/point3.h"
+#include "host/embedded/tags.h"
+
+namespace bexel::host::embedded {
+
+class DxfOutput {
+ public:
+  DxfOutput() { text_.reserve(1 << 20); }
+  void Text(int code, std::string_view value);
+  void Number(int code, double value);
+  void Integer(int code, long long value);
+  void HandleTag(int code, Handle handle) { Text(code, HandleText(handle)); }
+  // x, y, z with the codes c, c + 10, c + 20.
+  void Point(int code, const Point3& point);
+  void Point2(int code, double x, double y);
+  void Write(const Tags& tags);
+  const std::string& str() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace bexel::host::embedded

@@ -1,0 +1,93 @@
+// Lines, polylines, block references and foreign entities.
+#include <cmath>
+
+#include "host/embedded/block.h"
+#include "host/embedded/drawing.h"
+#include "host/embedded/entity_kinds.h"
+#include "host/embedded/refusal.h"
+
+namespace bexel::host::embedded {
+
+EntityVisitor::~EntityVisitor() = default;
+
+Coordinates LineImpl::StartPoint() const { CheckAlive(); return ToCoordinates(data.start); }
+Coordinates LineImpl::EndPoint() const { CheckAlive(); return ToCoordinates(data.end); }
+void LineImpl::ExtentPoints(std::vector<Point3>& points) const {
+  points.push_back(data.start);
+  points.push_back(data.end);
+}
+void LineImpl::ScaleBy(const Point3& base, double factor) {
+  data.start = ScaleAbout(data.start, base, factor);
+  data.end = ScaleAbout(data.end, base, factor);
+}
+
+host::Coordinates PolylineImpl::Coordinates() const {
+  CheckAlive();
+  host::Coordinates values;
+  values.reserve(data.vertices.size() * 2);
+  for (const Point3& p : data.vertices) {
+    values.push_back(p.x);
+    values.push_back(p.y);
+  }
+  return values;
+}
+double PolylineImpl::ConstantWidth() const { CheckAlive(); return data.constantWidth; }
+void PolylineImpl::SetConstantWidth(double width) {
+  CheckAlive();
+  if (!std::isfinite(width) || width < 0) Refuse("线宽无效：全局宽度不能为负");
+  data.constantWidth = width;
+}
+bool PolylineImpl::Closed() const { CheckAlive(); return data.closed; }
+void PolylineImpl::SetClosed(bool closed) { CheckAlive(); data.closed = closed; }
+void PolylineImpl::ExtentPoints(std::vector<Point3>& points) const {
+  points.insert(points.end(), data.vertices.begin(), data.vertices.end());
+}
+void PolylineImpl::ScaleBy(const Point3& base, double factor) {
+  for (Point3& p : data.vertices) {
+    Point3 q = ScaleAbout({p.x, p.y, base.z}, base, factor);
+    p = {q.x, q.y, 0};
+  }
+  data.constantWidth *= factor;
+}
+
+std::string BlockReferenceImpl::Name() const { CheckAlive(); return data.name; }
+host::Coordinates BlockReferenceImpl::InsertionPoint() const { CheckAlive(); return ToCoordinates(data.insertion); }
+double BlockReferenceImpl::XScaleFactor() const { CheckAlive(); return data.xScale; }
+double BlockReferenceImpl::YScaleFactor() const { CheckAlive(); return data.yScale; }
+double BlockReferenceImpl::ZScaleFactor() const { CheckAlive(); return data.zScale; }
+double BlockReferenceImpl::Rotation() const { CheckAlive(); return data.rotation; }
+void BlockReferenceImpl::ExtentPoints(std::vector<Point3>& points) const {
+  std::shared_ptr<BlockImpl> block = drawing().FindBlock(data.name);
+  if (!block) return;
+  std::vector<Point3> local;
+  for (const auto& entity : block->Entities()) entity->ExtentPoints(local);
+  const Point3 base = block->basePoint;
+  const double c = std::cos(data.rotation), s = std::sin(data.rotation);
+  for (const Point3& p : local) {
+    double x = (p.x - base.x) * data.xScale, y = (p.y - base.y) * data.yScale;
+    points.push_back({data.insertion.x + c * x - s * y, data.insertion.y + s * x + c * y,
+                      data.insertion.z + (p.z - base.z) * data.zScale});
+  }
+}
+void BlockReferenceImpl::ScaleBy(const Point3& base, double factor) {
+  data.insertion = ScaleAbout(data.insertion, base, factor);
+  data.xScale *= factor;
+  data.yScale *= factor;
+  data.zScale *= factor;
+}
+
+ForeignEntity::ForeignEntity(Drawing& drawing, std::string type_, Tags tags_)
+    : EntityImpl(drawing), type(std::move(type_)), tags(std::move(tags_)) {}
+
+std::string ForeignEntity::ObjectName() const {
+  CheckAlive();
+  std::string name = "AcDbEntity";
+  for (const Tag& tag : tags) {
+    if (tag.code == 100) name = tag.value;
+  }
+  return name;
+}
+void ForeignEntity::ExtentPoints(std::vector<Point3>&) const {}  // not measured
+void ForeignEntity::ScaleBy(const Point3&, double) { Refuse("此类对象不支持缩放"); }
+
+}  // namespace bexel::host::embedded

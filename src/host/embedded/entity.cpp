@@ -1,0 +1,54 @@
+#include "host/embedded/entity.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/embedded/block.h"
+#include "host/embedded/drawing.h"
+#include "host/embedded/refusal.h"
+
+namespace bexel::host::embedded {
+
+DrawingEntity::~DrawingEntity() = default;
+
+Drawing& DrawingEntity::drawing() const {
+  CheckAlive();
+  return *drawing_;
+}
+
+void DrawingEntity::CheckAlive() const {
+  if (!Alive()) Refuse("对象已被删除");
+}
+
+void DrawingEntity::EraseFromOwner() {
+  BlockImpl* owner = owner_;
+  owner->Remove(*this);
+}
+
+std::string DrawingEntity::CheckedLayer(const std::string& name) const { return drawing().CheckLayer(name); }
+std::string DrawingEntity::CheckedLinetype(const std::string& name) const { return drawing().CheckLinetype(name); }
+
+int CheckColor(int color) {
+  if (color < 0 || color > 256) Refuse("颜色值无效：颜色索引必须在 0 到 256 之间");
+  return color;
+}
+
+int CheckLineweight(int lineweight) {
+  static constexpr std::array<int, 27> kValid = {-3, -2, -1, 0,  5,  9,  13, 15,  18,  20,  25,  30,  35, 40,
+                                                 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+  if (std::find(kValid.begin(), kValid.end(), lineweight) == kValid.end()) Refuse("线宽值无效");
+  return lineweight;
+}
+
+BoundingBox BoxOf(const std::vector<Point3>& points) {
+  if (points.empty()) Refuse("对象没有范围");
+  Point3 lo = points.front();
+  Point3 hi = points.front();
+  for (const Point3& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  return {ToCoordinates(lo), ToCoordinates(hi)};
+}
+
+}  // namespace bexel::host::embedded

@@ -1,0 +1,104 @@
+#pragma once
+// The common part of every entity of the drawing model: handle, owner block, the properties
+// all entities share, and the checks that refuse calls on a deleted entity.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/embedded/point3.h"
+#include "host/embedded/tags.h"
+#include "host/interfaces/entities.h"
+
+namespace bexel::host::embedded {
+
+class BlockImpl;
+class Drawing;
+class EntityVisitor;
+
+struct CommonProperties {
+  std::string layer = "0";
+  int color = kColorByLayer;
+  std::string linetype = "ByLayer";
+  int lineweight = kLineweightByLayer;
+  friend bool operator==(const CommonProperties&, const CommonProperties&) = default;
+};
+
+class DrawingEntity : public std::enable_shared_from_this<DrawingEntity> {
+ public:
+  explicit DrawingEntity(Drawing& drawing) : drawing_(&drawing) {}
+  virtual ~DrawingEntity();
+  DrawingEntity(const DrawingEntity&) = delete;
+  DrawingEntity& operator=(const DrawingEntity&) = delete;
+
+  Handle handle = 0;
+  CommonProperties common;
+
+  // The entity as the host hands it out (sharing ownership with this object).
+  virtual std::shared_ptr<host::Entity> Share() = 0;
+  virtual void Accept(EntityVisitor& visitor) const = 0;
+  // Points whose box is the entity's bounding box; refused for entities the host cannot measure.
+  virtual void ExtentPoints(std::vector<Point3>& points) const = 0;
+
+  bool Alive() const { return drawing_ != nullptr && owner_ != nullptr; }
+  Drawing& drawing() const;  // refused ("对象已被删除") when the entity is gone
+  BlockImpl* owner() const { return owner_; }
+
+  // Called by the owning block and the drawing.
+  void AttachTo(BlockImpl* owner) { owner_ = owner; }
+  void Detach() { owner_ = nullptr; }
+  void Orphan() { drawing_ = nullptr; }
+
+ protected:
+  void CheckAlive() const;
+  void EraseFromOwner();
+  std::string CheckedLayer(const std::string& name) const;
+  std::string CheckedLinetype(const std::string& name) const;
+
+ private:
+  Drawing* drawing_;
+  BlockImpl* owner_ = nullptr;
+};
+
+// Validation of the shared properties, used by every entity kind.
+int CheckColor(int color);
+int CheckLineweight(int lineweight);
+BoundingBox BoxOf(const std::vector<Point3>& points);
+
+// The host interface `I` implemented over DrawingEntity: the shared properties and methods.
+template <class I>
+class EntityImpl : public I, public DrawingEntity {
+ public:
+  using DrawingEntity::DrawingEntity;
+
+  std::shared_ptr<host::Entity> Share() override {
+    return std::shared_ptr<host::Entity>(shared_from_this(), static_cast<I*>(this));
+  }
+
+  std::string Layer() const override { CheckAlive(); return common.layer; }
+  void SetLayer(const std::string& layer) override { common.layer = CheckedLayer(layer); }
+  int Color() const override { CheckAlive(); return common.color; }
+  void SetColor(int color) override { CheckAlive(); common.color = CheckColor(color); }
+  std::string Linetype() const override { CheckAlive(); return common.linetype; }
+  void SetLinetype(const std::string& linetype) override { common.linetype = CheckedLinetype(linetype); }
+  int Lineweight() const override { CheckAlive(); return common.lineweight; }
+  void SetLineweight(int lineweight) override { CheckAlive(); common.lineweight = CheckLineweight(lineweight); }
+
+  void Delete() override { CheckAlive(); EraseFromOwner(); }
+  void Update() override { CheckAlive(); }
+  BoundingBox GetBoundingBox() const override {
+    CheckAlive();
+    std::vector<Point3> points;
+    ExtentPoints(points);
+    return BoxOf(points);
+  }
+  void ScaleEntity(const Coordinates& basePoint, double scaleFactor) override {
+    CheckAlive();
+    Point3 base = ToPoint(basePoint);
+    ScaleBy(base, CheckPositive(scaleFactor, "比例因子"));
+  }
+
+ protected:
+  virtual void ScaleBy(const Point3& base, double factor) = 0;
+};
+
+}  // namespace bexel::host::embedded

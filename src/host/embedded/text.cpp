@@ -1,0 +1,59 @@
+// Text entities.
+#include "host/embedded/drawing.h"
+#include "host/embedded/entity_kinds.h"
+#include "host/embedded/refusal.h"
+#include "host/embedded/text_geometry.h"
+
+namespace bexel::host::embedded {
+
+std::string TextImpl::TextString() const { CheckAlive(); return data.text; }
+void TextImpl::SetTextString(const std::string& text) {
+  CheckAlive();
+  if (text.find_first_of("\r\n") != std::string::npos) Refuse("文字内容无效：单行文字不能换行");
+  data.text = text;
+}
+double TextImpl::Height() const { CheckAlive(); return data.height; }
+void TextImpl::SetHeight(double height) { CheckAlive(); data.height = CheckPositive(height, "文字高度"); }
+double TextImpl::ScaleFactor() const { CheckAlive(); return data.widthFactor; }
+void TextImpl::SetScaleFactor(double factor) { CheckAlive(); data.widthFactor = CheckPositive(factor, "宽度因子"); }
+double TextImpl::Rotation() const { CheckAlive(); return data.rotation; }
+std::string TextImpl::StyleName() const { CheckAlive(); return data.style; }
+void TextImpl::SetStyleName(const std::string& style) { data.style = drawing().CheckTextStyle(style).name; }
+int TextImpl::Alignment() const { CheckAlive(); return data.alignment; }
+
+void TextImpl::SetAlignment(int alignment) {
+  CheckAlive();
+  if (alignment < kAlignmentLeft || alignment > kAlignmentBottomRight) Refuse("对齐方式无效");
+  if (data.alignment == kAlignmentLeft && alignment != kAlignmentLeft) data.alignmentPoint = data.insertion;
+  if (data.alignment != kAlignmentLeft && alignment == kAlignmentLeft) data.insertion = InsertionOf(drawing(), data);
+  data.alignment = alignment;
+}
+
+host::Coordinates TextImpl::InsertionPoint() const { return ToCoordinates(InsertionOf(drawing(), data)); }
+
+host::Coordinates TextImpl::TextAlignmentPoint() const {
+  CheckAlive();
+  return ToCoordinates(data.alignment == kAlignmentLeft ? data.insertion : data.alignmentPoint);
+}
+
+void TextImpl::SetTextAlignmentPoint(const host::Coordinates& point) {
+  CheckAlive();
+  Point3 p = ToPoint(point);
+  if (data.alignment == kAlignmentLeft) Refuse("左对齐的文字没有对齐点，请先设置对齐方式");
+  data.alignmentPoint = p;
+}
+
+std::optional<host::TrueColor> TextImpl::TrueColor() const { CheckAlive(); return data.trueColor; }
+void TextImpl::SetTrueColor(const host::TrueColor& color) { CheckAlive(); data.trueColor = color; }
+
+void TextImpl::ExtentPoints(std::vector<Point3>& points) const {
+  for (const Point3& corner : CornersOf(drawing(), data)) points.push_back(corner);
+}
+
+void TextImpl::ScaleBy(const Point3& base, double factor) {
+  data.insertion = ScaleAbout(data.insertion, base, factor);
+  data.alignmentPoint = ScaleAbout(data.alignmentPoint, base, factor);
+  data.height *= factor;
+}
+
+}  // namespace bexel::host::embedded
