@@ -115,7 +115,7 @@ std::string JoinFields(const std::string* begin, const std::string* end) {
   std::string out;
   for (const std::string* field = begin; field != end; ++field) {
     if (field != begin) out += kFieldSeparator;
-    std::copy_if(field->begin(), field->end(), std::back_inserter(out), [](char c) { return c != kFieldSeparator; });
+    out += WithoutRecordBreaks(*field);
   }
   return out;
 }

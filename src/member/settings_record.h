@@ -86,8 +86,8 @@ inline constexpr std::size_t kResultFieldCount = 59;
 MemberSettings CollectSettings(const CheckInputs& dialog, const LastNames& lastNames,
                                const ConfirmedValues& confirmed);
 
-// The record joined by the field separator. The separator is dropped from every field, so
-// that a field can never split into two when the record is read back.
+// The record joined by the field separator. The separator and line breaks are dropped from
+// every field, so that a field can never split the record or the data file's line.
 std::string JoinSettings(const MemberSettings& settings);
 // The record of a stored line; nothing unless the line holds exactly 57 fields.
 std::optional<MemberSettings> SplitSettings(std::string_view line);
@@ -102,7 +102,8 @@ std::optional<LastNames> SplitLastNames(std::string_view field);
 // slope is to be dimensioned (chkDimPoDu enabled and checked) else "0", and "1".
 std::vector<std::string> MemberResultFields(std::string_view specText, const MemberSettings& settings,
                                             bool dimSlopeEnabled, bool dimSlopeChecked);
-// The same fields joined by the field separator (dropped from inside the fields).
+// The same fields joined by the field separator (dropped from inside the fields, like line
+// breaks).
 std::string JoinResult(const std::vector<std::string>& fields);
 
 }  // namespace bexel::member

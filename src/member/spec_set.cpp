@@ -17,9 +17,7 @@ int SpecSet::IndexOf(std::string_view text) const {
 }
 
 AddOutcome SpecSet::Add(std::string_view text) {
-  std::string t(text);
-  std::erase(t, kFieldSeparator);
-  t = Trim(t);
+  std::string t = Trim(WithoutRecordBreaks(text));
   if (t.empty()) return AddOutcome::Ignored;
   if (Contains(t)) return AddOutcome::AlreadyPresent;
   InsertFirst(std::move(t));

@@ -31,8 +31,9 @@ class SpecSet {
   // Index of the first entry equal to `text` without regard to case, or -1.
   int IndexOf(std::string_view text) const;
 
-  // The add button: `text` is trimmed (and any field separator dropped, as it could not be
-  // stored); a new text becomes entry 0 and the oldest entry goes when there are more than 20.
+  // The add button: `text` is trimmed (the field separator and line breaks dropped, as they
+  // could not be stored); a new text becomes entry 0 and the oldest entry goes when there are
+  // more than 20.
   AddOutcome Add(std::string_view text);
 
   // Specs read from the texts of a drawing, in the order found: each that normalises to a spec

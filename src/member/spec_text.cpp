@@ -99,7 +99,10 @@ AppliedSpec ParseAppliedSpec(std::string_view text) {
 }
 
 std::optional<std::string> PrepareListSpec(std::string_view entry) {
-  std::string t = ReplaceAll(ReplaceAll(entry, "X", "x"), "-", "~");
+  // A capital X in the name is a letter of the name ("X", "HX"), not a separator.
+  std::size_t name = 0;
+  while (name < entry.size() && IsAsciiLetter(entry[name]) && entry[name] != 'x') ++name;
+  std::string t = std::string(entry.substr(0, name)) + ReplaceAll(ReplaceAll(entry.substr(name), "X", "x"), "-", "~");
   if (t.empty() || !IsAsciiLetter(t[0]) || SplitText(t, 'x').size() != 4) return std::nullopt;
   return t;
 }

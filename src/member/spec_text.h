@@ -52,9 +52,10 @@ AppliedSpec ParseAppliedSpec(std::string_view text);
 // The message shown when a picked list entry is no spec.
 inline constexpr std::string_view kInvalidSpecMessage = "无效规格！";
 
-// A spec picked from the spec set, prepared for ParseAppliedSpec: every "X" becomes "x" and
-// every "-" "~"; the result must split at "x" into exactly 4 parts and begin with a letter,
-// otherwise nothing (and the dialog shows kInvalidSpecMessage).
+// A spec picked from the spec set, prepared for ParseAppliedSpec: every "X" after the name
+// becomes "x" and every "-" "~"; the result must split at "x" into exactly 4 parts and begin
+// with a letter, otherwise nothing (and the dialog shows kInvalidSpecMessage). The capitals of
+// the name stay, so a name such as "X" or "HX" is not taken for a separator.
 std::optional<std::string> PrepareListSpec(std::string_view entry);
 
 // The spec text found in a drawing text, or "" when the text is no spec. Accepts a part suffix

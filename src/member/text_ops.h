@@ -11,6 +11,10 @@ namespace bexel::member {
 // The separator of the member result, the settings record and the spec set line.
 inline constexpr char kFieldSeparator = '\x01';
 
+// The text without the characters that would break a stored record or data-file line: the
+// field separator, carriage return and line feed.
+std::string WithoutRecordBreaks(std::string_view text);
+
 // Every occurrence of `from` replaced by `to` (`from` must not be empty).
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Every blank (space) removed.

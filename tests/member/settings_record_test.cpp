@@ -87,7 +87,7 @@ TEST(SettingsRecord, OnlyA57FieldLineIsARecord) {
   EXPECT_FALSE(SplitSettings(line.substr(0, line.rfind('\x01'))).has_value());
   EXPECT_FALSE(SplitSettings("").has_value());
 
-  settings[kMemberName] = "A\x01" "B";  // the separator cannot split a field
+  settings[kMemberName] = "A\x01" "B\r\n";  // neither the separator nor a line break splits a field
   const std::optional<MemberSettings> read = SplitSettings(JoinSettings(settings));
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ((*read)[kMemberName], "AB");
@@ -100,7 +100,7 @@ TEST(SettingsRecord, DataFileRoundTripWithQuotesAndChineseText) {
   const MemberSettings settings = Settings(dialog, {"\"G\"1", "", "钢梁1", ""}, {"Z\"1\"", "2", "80", "0"});
   SpecSet specs;
   specs.Add("H300x200x6x8");
-  specs.Add("H\"400\"x200x6x8");
+  specs.Add("H\"400\"x200x6x8\r\n");
 
   const std::filesystem::path file = root.path() / "Bexel.dat";
   WriteQuotedLines(file, {JoinSettings(settings), specs.Line()});
@@ -109,7 +109,7 @@ TEST(SettingsRecord, DataFileRoundTripWithQuotesAndChineseText) {
   EXPECT_EQ(SplitSettings(lines[0]), settings);
   SpecSet read;
   read.Load(lines[1]);
-  EXPECT_EQ(read.entries(), specs.entries());
+  EXPECT_EQ(read.entries(), (std::vector<std::string>{"H\"400\"x200x6x8", "H300x200x6x8"}));
 }
 
 // Applies a restore plan to a dialog the way the dialog does.

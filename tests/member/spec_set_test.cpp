@@ -60,9 +60,9 @@ TEST(SpecSet, LineRoundTripAndLoadLimits) {
   EXPECT_TRUE(none.empty());
 }
 
-TEST(SpecSet, SeparatorNeverEntersAnEntry) {
+TEST(SpecSet, SeparatorAndLineBreaksNeverEnterAnEntry) {
   SpecSet set;
-  set.Add("H300x200\x01x6x8");
+  set.Add("H300x200\x01x6x8\n");
   SpecSet copy;
   copy.Load(set.Line());
   EXPECT_EQ(copy.entries(), std::vector<std::string>{"H300x200x6x8"});

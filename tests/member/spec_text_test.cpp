@@ -76,6 +76,9 @@ TEST(SpecText, ListEntriesPreparedOrRejected) {
   const std::pair<const char*, const char*> cases[] = {
       {"H300X200X6X8", "H300x200x6x8"},
       {"H400-300x200x6x10", "H400~300x200x6x10"},
+      {"HX400X200X6X8", "HX400x200x6x8"},
+      {"X400x200x6x8", "X400x200x6x8"},
+      {"x400x200x6x8", nullptr},
       {"300x200x6x8", nullptr},
       {"H300x200x6", nullptr},
       {"H300x200x6x8x6000", nullptr},
