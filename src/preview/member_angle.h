@@ -1,0 +1,16 @@
+#pragma once
+#include <string_view>
+
+namespace bexel::preview {
+
+// The member angle θ from the slope text: "90度" or "90°" is a quarter turn, "270度" or "270°"
+// three quarter turns (blanks are removed first); a value of 0, or an unchecked slope box,
+// gives 0; any other number s is a slope of 1 in s, atan(1/s). A text that is no number raises
+// the type-mismatch error.
+double MemberAngle(std::string_view slopeText, bool slopeChecked);
+
+// True for the two vertical angles MemberAngle yields.
+bool IsQuarterTurn(double angle);
+bool IsThreeQuarterTurn(double angle);
+
+}  // namespace bexel::preview
