@@ -1,0 +1,15 @@
+#pragma once
+// Everything a dialog model needs: the form, every kind of control, the Ui and the error trap.
+#include "forms/buttons.h"
+#include "forms/combo_box.h"
+#include "forms/edit_control.h"
+#include "forms/error_trap.h"
+#include "forms/form.h"
+#include "forms/list_box.h"
+#include "forms/menu_item.h"
+#include "forms/messages.h"
+#include "forms/picture_box.h"
+#include "forms/scroll_bar.h"
+#include "forms/static_controls.h"
+#include "forms/timer.h"
+#include "forms/ui.h"
