@@ -1,0 +1,151 @@
+// Entities through the host interface: what the host refuses, and what a refused property
+// leaves behind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "common/error.h"
+#include "host/embedded/document.h"
+
+namespace bexel::host::embedded {
+namespace {
+
+// The description of the host's refusal, or "" when the call went through.
+std::string Refusal(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), ErrorNumber::Automation);
+    return error.description();
+  }
+  return "";
+}
+
+class EntitiesTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<DocumentImpl> document = DocumentImpl::New("Drawing1.dxf");
+  std::shared_ptr<host::ModelSpace> space = document->ModelSpace();
+};
+
+TEST_F(EntitiesTest, RefusesWhatTheDrawingLacksOrCannotHold) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto line = space->AddLine({0, 0, 0}, {1, 0, 0});
+  auto text = space->AddText("A", {0, 0, 0}, 10);
+  auto dimension = space->AddDimRotated({0, 0, 0}, {100, 0, 0}, {50, -20, 0}, 0);
+  auto deleted = space->AddLine({0, 0, 0}, {1, 1, 0});
+  deleted->Delete();
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    const char* message;
+  } cases[] = {
+      {"missing layer", [&] { line->SetLayer("没有的图层"); }, "图层“没有的图层”不存在"},
+      {"missing linetype", [&] { line->SetLinetype("DASHED"); }, "线型“DASHED”不存在"},
+      {"colour above 256", [&] { line->SetColor(257); }, "颜色值无效"},
+      {"lineweight off the list", [&] { line->SetLineweight(7); }, "线宽值无效"},
+      {"missing text style", [&] { text->SetStyleName("仿宋"); }, "文字样式“仿宋”不存在"},
+      {"missing dimension style", [&] { dimension->SetStyleName("ISO-25"); }, "标注样式“ISO-25”不存在"},
+      {"negative dimension scale", [&] { dimension->SetScaleFactor(-1); }, "比例因子无效"},
+      {"missing block", [&] { space->InsertBlock({0, 0, 0}, "H-X型钢", 1, 1, 1, 0); }, "块“H-X型钢”不存在"},
+      {"two-number point", [&] { space->AddLine({0, 0}, {1, 1, 0}); }, "点无效"},
+      {"point with NaN", [&] { space->AddText("A", {0, nan, 0}, 1); }, "点无效"},
+      {"odd vertex list", [&] { space->AddLightWeightPolyline({0, 0, 1, 1, 2}); }, "顶点列表无效"},
+      {"one vertex", [&] { space->AddLightWeightPolyline({0, 0}); }, "顶点列表无效"},
+      {"zero text height", [&] { space->AddText("A", {0, 0, 0}, 0); }, "文字高度无效"},
+      {"zero width factor", [&] { text->SetScaleFactor(0); }, "宽度因子无效"},
+      {"alignment point of a left text", [&] { text->SetTextAlignmentPoint({1, 1, 0}); }, "左对齐的文字没有对齐点"},
+      {"zero scale", [&] { line->ScaleEntity({0, 0, 0}, 0); }, "比例因子无效"},
+      {"deleted entity read", [&] { deleted->Layer(); }, "对象已被删除"},
+      {"deleted entity written", [&] { deleted->SetColor(1); }, "对象已被删除"},
+      {"deleted entity deleted", [&] { deleted->Delete(); }, "对象已被删除"},
+      {"index past the end", [&] { space->Item(space->Count()); }, "下标越界"},
+  };
+  for (const Case& c : cases) {
+    std::string message = Refusal(c.call);
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": \"" << message << "\"";
+  }
+}
+
+TEST_F(EntitiesTest, TableNamesCompareWithoutCaseAndKeepTheirSpelling) {
+  auto line = space->AddLine({0, 0, 0}, {1, 0, 0});
+  line->SetLinetype("bylayer");
+  line->SetLayer("defpoints");
+  EXPECT_EQ(line->Linetype(), "ByLayer");
+  EXPECT_EQ(line->Layer(), "Defpoints");
+}
+
+// Each drawing primitive sets its properties in a fixed order; a refused one ends the
+// sequence and the entity keeps what was set before.
+TEST_F(EntitiesTest, ARefusedPropertyKeepsTheEarlierOnesAndTheEntity) {
+  auto dimension = space->AddDimRotated({0, 0, 0}, {1000, 0, 0}, {500, -300, 0}, 0);
+  dimension->SetLayer("H_标注详");
+  dimension->SetLinetype("ByLayer");
+  dimension->SetLineweight(-1);
+  EXPECT_NE(Refusal([&] { dimension->SetStyleName("没有的样式"); }), "");
+  EXPECT_EQ(space->Count(), 1);
+  EXPECT_EQ(dimension->Layer(), "H_标注详");
+  EXPECT_EQ(dimension->StyleName(), "DIMN-H100");  // the template's current style
+  EXPECT_EQ(dimension->Color(), 256);
+
+  auto polyline = space->AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
+  EXPECT_NE(Refusal([&] { polyline->SetLayer("H-没有"); }), "");
+  EXPECT_EQ(polyline->Layer(), "0");
+  EXPECT_EQ(space->Count(), 2);
+}
+
+TEST_F(EntitiesTest, DimensionScaleZeroIsKeptAndDrawnAtOne) {
+  auto dimension = space->AddDimRotated({0, 0, 0}, {1000, 0, 0}, {500, -300, 0}, 0);
+  dimension->SetStyleName("DIMN-H100");
+  EXPECT_EQ(dimension->ScaleFactor(), 100);  // the style's until set
+  dimension->SetScaleFactor(0);
+  EXPECT_EQ(dimension->ScaleFactor(), 0);
+  EXPECT_EQ(dimension->Measurement(), 1000);
+  auto box = dimension->GetBoundingBox();
+  EXPECT_LT(box.maxPoint[1] - box.minPoint[1], 400);  // ticks and text of a 1:1 dimension
+}
+
+TEST_F(EntitiesTest, DimensionLinePointLiesOnTheSecondExtensionLine) {
+  auto rotated = space->AddDimRotated({0, 0, 0}, {1000, 200, 0}, {300, -500, 0}, 0);
+  EXPECT_EQ(rotated->DimLinePoint(), (host::Coordinates{1000, -500, 0}));
+  EXPECT_EQ(rotated->Measurement(), 1000);
+  auto aligned = space->AddDimAligned({0, 0, 0}, {300, 400, 0}, {0, 0, 0});
+  EXPECT_DOUBLE_EQ(aligned->Measurement(), 500);
+}
+
+// Removing a preview deletes the newest entity again and again until the count is back.
+TEST_F(EntitiesTest, DeletingTheNewestItemsRestoresTheCount) {
+  space->AddLine({0, 0, 0}, {1, 0, 0});
+  const long base = space->Count();
+  for (int i = 0; i < 3; ++i) space->InsertBlock({i * 100.0, 0, 0}, "H-C型钢200", -1, 0.8, 1, 0);
+  while (space->Count() > base) space->Item(space->Count() - 1)->Delete();
+  EXPECT_EQ(space->Count(), base);
+  EXPECT_TRUE(std::dynamic_pointer_cast<host::Line>(space->Item(0)));
+}
+
+TEST_F(EntitiesTest, BoundingBoxAndScaleOfBlockReferences) {
+  auto reference = space->InsertBlock({1000, 0, 0}, "H-C型钢200", 1, 0.5, 1, 0);
+  auto box = reference->GetBoundingBox();
+  EXPECT_EQ(box.minPoint, (host::Coordinates{1000, 0, 0}));
+  EXPECT_EQ(box.maxPoint, (host::Coordinates{1070, 100, 0}));
+  reference->ScaleEntity({1000, 0, 0}, 2);
+  EXPECT_EQ(reference->GetBoundingBox().maxPoint, (host::Coordinates{1140, 200, 0}));
+}
+
+TEST_F(EntitiesTest, BlocksAreDeletedOnlyWhenNoReferenceUsesThem) {
+  auto blocks = document->Blocks();
+  const long count = blocks->Count();
+  auto plate = blocks->Item("H-T节板");
+  auto reference = space->InsertBlock({0, 0, 0}, "H-T节板", 1, 1, 1, 0);
+  EXPECT_NE(Refusal([&] { plate->Delete(); }).find("仍被引用"), std::string::npos);
+  EXPECT_NE(Refusal([&] { blocks->Item(0)->Delete(); }), "");  // model space
+  reference->Delete();
+  plate->Delete();
+  EXPECT_EQ(blocks->Count(), count - 1);
+  EXPECT_NE(Refusal([&] { plate->Count(); }), "");
+  EXPECT_NE(Refusal([&] { space->InsertBlock({0, 0, 0}, "H-T节板", 1, 1, 1, 0); }), "");
+}
+
+}  // namespace
+}  // namespace bexel::host::embedded
