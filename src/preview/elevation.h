@@ -49,7 +49,9 @@ struct MemberElevation {
 };
 
 // Builds the elevation around `centre`. `viewWidth` sizes the working-point marks (2 % of it).
-// Plates and flanges are drawn magnified as the parameters say.
+// Plates and flanges are drawn magnified as the parameters say. Sums of integer inputs (plate
+// lengths of the connections) are 16-bit: beyond 32767 they raise the overflow error, which
+// the checked input ranges never reach.
 MemberElevation BuildElevation(const MemberParameters& p, Point centre, double viewWidth);
 
 }  // namespace bexel::preview

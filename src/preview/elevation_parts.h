@@ -25,7 +25,8 @@ struct Frame {
   Frame(const MemberParameters& params, Point c, double viewWidth);
 };
 
-// A sum of inputs formed as a 16-bit integer, like the original's integer arithmetic.
+// A sum of integer inputs formed as a 16-bit integer: beyond its range it raises the overflow
+// error.
 double IntegerSum(std::initializer_list<int> terms);
 
 // One end of the member as the end plate, its ribs and marks see it.

@@ -122,6 +122,60 @@ TEST(ColumnTest, BothConnections) {
   });
 }
 
+TEST(ColumnTest, ConnectionRibPatterns) {
+  struct Case {
+    const char* what;
+    RibPattern pattern;
+    std::vector<Segment> left, right;  // cyan
+    double leftKg, rightKg;            // < 0: no term
+  };
+  // B = (−190, 3050) and F1 = (190, 3030) are the plates' top inner corners; the cap plate's
+  // top is y = 2950. Left plate 20 thick, e 100; right plate 24 thick, e 80.
+  const Case cases[] = {
+      {"strip", RibPattern::Two,
+       {{{-190, 3050}, {-90, 3050}}, {{-90, 3050}, {-90, 2950}}},
+       {{{190, 3030}, {90, 3030}}, {{90, 3030}, {90, 2950}}},
+       0.63, 0.50},  // 100 · 0.00628 = 0.628; 80 · 0.00628 = 0.5024
+      // G = B + 80 across; G3 = G + 2t across, t down
+      {"chamfered", RibPattern::Three,
+       {{{-190, 3050}, {-110, 3050}}, {{-110, 3050}, {-70, 3030}}, {{-70, 3030}, {-70, 2950}}},
+       {{{190, 3030}, {110, 3030}}, {{110, 3030}, {62, 3006}}, {{62, 3006}, {62, 2950}}},
+       0.75, 0.64},  // (20 + 80 + 20) · 100 · 6.28e-05 = 0.7536; (24 + 80 + 24) · 80 · 6.28e-05
+      {"none", RibPattern::None, {}, {}, -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemberParameters p = Column();
+    p.end2.ribs = c.pattern;
+    const MemberElevation e = BuildElevation(p, kCentre, kView);
+    for (const auto& s : c.left) EXPECT_TRUE(HasSegment(e, s.a, s.b, Colour::Cyan));
+    for (const auto& s : c.right) EXPECT_TRUE(HasSegment(e, s.a, s.b, Colour::Cyan));
+    // The right plate's corner mark follows its own rib pattern.
+    EXPECT_EQ(HasSegment(e, {190, 2970}, {170, 2950}, Colour::Cyan), c.pattern != RibPattern::None);
+    const MemberWeights w = ComputeWeights(p, kCentre);
+    EXPECT_EQ(w.Has("left plate ribs"), c.leftKg >= 0);
+    EXPECT_EQ(w.Has("right plate ribs"), c.rightKg >= 0);
+    if (c.leftKg >= 0) {
+      EXPECT_DOUBLE_EQ(w.Term("left plate ribs"), c.leftKg);
+      EXPECT_DOUBLE_EQ(w.Term("right plate ribs"), c.rightKg);
+    }
+  }
+}
+
+TEST(ColumnTest, RightHangDownWithBothConnections) {
+  MemberParameters p = Column();
+  p.right.hangsDown = true;
+  p.right.hangDownLength = 60;
+  const MemberElevation e = BuildElevation(p, kCentre, kView);
+  // The right plate is 60 longer: F3 = (214, 3030 − 720); the bar 40 above it, outside.
+  EXPECT_TRUE(PointIs(e, "F3", {214, 2310}));
+  EXPECT_TRUE(PointIs(e, "J'", {214, 2350}));
+  EXPECT_TRUE(HasSegment(e, {214, 2350}, {238, 2350}, Colour::Yellow));
+  // The stiffener stays level with the rafter's lower flange: F4 + 80 + 60 = 2950 − 500.
+  EXPECT_TRUE(PointIs(e, "N2", {190, 2450}));
+  EXPECT_DOUBLE_EQ(ComputeWeights(p, kCentre).Term("right backing bar"), 1.41);
+}
+
 TEST(ColumnTest, StepBetweenThickFlangeAndThinLeftPlate) {
   for (const int tf1 : {10, 20, 30}) {
     SCOPED_TRACE(tf1);
