@@ -40,10 +40,12 @@ TEST(ErrorTrapTest, AFailureIsShownWithItsDescriptionAndTheNeutralResultReturned
 TEST(ErrorTrapTest, ABodyThatSucceedsShowsNothingAndScriptFaultsPassThrough) {
   ScriptedUi ui;
   EXPECT_EQ(Trap(ui, "t", [] { return 7L; }, 0L), 7L);
+  EXPECT_EQ(Trap(ui, "t", 0L, [] { return 7L; }), 7L);
+  EXPECT_EQ(Trap(ui, "t", 0L, []() -> long { throw std::runtime_error("x"); }), 0L);
   EXPECT_TRUE(Trap(ui, "t", [] {}));
   EXPECT_FALSE(Trap(ui, "t", [] { Raise(ErrorNumber::DivisionByZero); }));
   EXPECT_THROW(Trap(ui, "t", [&] { ui.Question("?", "t"); }), UiScriptError);
-  EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"除数为零"});
+  EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{"x", "除数为零"}));
 }
 
 TEST(InputErrorTest, TheMessageComesFirstThenTheFocusWithTheTextSelected) {
