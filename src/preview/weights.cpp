@@ -55,12 +55,12 @@ class Terms {
  public:
   explicit Terms(const MemberElevation& e) : e_(e) {}
 
-  void Add(const char* name, double kg) {
+  void Add(const std::string& name, double kg) {
     const double rounded = RoundWeight(kg);
     weights_.terms.push_back({name, rounded});
     weights_.total += rounded;
   }
-  Point operator[](const char* name) const { return e_.points.At(name); }
+  Point operator[](std::string_view name) const { return e_.points.At(name); }
   double Dist(const char* a, const char* b) const { return Distance((*this)[a], (*this)[b]); }
   double Quad(const char* a, const char* b, const char* c, const char* d) const {
     return QuadrilateralArea((*this)[a], (*this)[b], (*this)[c], (*this)[d]);
@@ -113,12 +113,17 @@ void AddConnectionRibs(Terms& terms, const char* name, RibPattern pattern, const
   }
 }
 
+// End plate k (when there is one), as wide as given or as its flange.
+void AddEndPlate(Terms& terms, int k, const EndPlate& plate, int flangeWidth) {
+  if (plate.thickness <= 0) return;
+  const std::string n = std::to_string(k);
+  const double length = Distance(terms["E" + n + "b"], terms["E" + n + "c"]);
+  terms.Add("end plate " + n,
+            WidthOr(plate.width, flangeWidth) * length * plate.thickness * STEEL_DENSITY);
+}
+
 void AddEndPlateOne(Terms& terms, const MemberParameters& p) {
-  if (p.end1.thickness > 0) {
-    terms.Add("end plate 1",
-              WidthOr(p.end1.width, p.b1) * terms.Dist("E1b", "E1c") * p.end1.thickness *
-                  STEEL_DENSITY);
-  }
+  AddEndPlate(terms, 1, p.end1, p.b1);
   AddEndRibs(terms, "ribs 1", p.end1);
 }
 
@@ -128,14 +133,8 @@ void BeamTerms(Terms& terms, const MemberParameters& p) {
   terms.Add("flange 1", flange1 * p.tf1 * p.b1 * STEEL_DENSITY);
   terms.Add("flange 2", flange2 * p.tf2 * p.b2 * STEEL_DENSITY);
   terms.Add("web", terms.Quad("U1", "U2", "V1", "V2") * p.tw * STEEL_DENSITY);
-  if (p.end1.thickness > 0) {
-    terms.Add("end plate 1", WidthOr(p.end1.width, p.b1) * terms.Dist("E1b", "E1c") *
-                                 p.end1.thickness * STEEL_DENSITY);
-  }
-  if (p.end2.thickness > 0) {
-    terms.Add("end plate 2", WidthOr(p.end2.width, p.b2) * terms.Dist("E2b", "E2c") *
-                                 p.end2.thickness * STEEL_DENSITY);
-  }
+  AddEndPlate(terms, 1, p.end1, p.b1);
+  AddEndPlate(terms, 2, p.end2, p.b2);
   AddEndRibs(terms, "ribs 1", p.end1);
   AddEndRibs(terms, "ribs 2", p.end2);
 }
