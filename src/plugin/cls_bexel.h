@@ -1,0 +1,51 @@
+#pragma once
+// clsBexel: the automation object the loader creates. It captures the host session, opens the
+// tool dialogs modally and hands their results back, and draws entities for the loader.
+// Instances hold no state of their own: every instance sees the one session (session/session.h).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/interfaces/application.h"
+
+namespace bexel::forms {
+class Ui;
+}
+
+namespace bexel::plugin {
+
+// The title of the tool's message boxes.
+inline constexpr const char* kMessageTitle = "Trabex";
+
+class clsBexel {
+ public:
+  // Works out and makes the install folder; a failure is reported and the object stays usable.
+  explicit clsBexel(forms::Ui& ui);
+
+  // Session set-up: keeps the application, its active document and that document's model
+  // space. `an`, `pt` and `Ag` are accepted and not used. Returns 0.
+  std::int32_t shouhg38(std::shared_ptr<host::Application> AObj, std::int32_t an, const host::Coordinates& pt,
+                        double Ag);
+  // The scale factor of the dimension primitives. No error trap.
+  void gh6ds3g5(float A);
+  // Ends the session: releases the text colour, model space, document and application. No error trap.
+  bool dfhrstas();
+
+  // Drawing primitives: each creates one entity in the session's model space, sets its
+  // properties in a fixed order and reports success.
+  bool lac3df(const host::Coordinates& p1, const host::Coordinates& p2, const std::string& Layer, std::int16_t Col);
+  bool j1hkqlk(const host::Coordinates& Pts, const std::string& Layer, std::int16_t Col, std::int16_t isClosed);
+  bool k1gjdfh(const host::Coordinates& p1, const host::Coordinates& p2, const host::Coordinates& p3, double Ag);
+  bool rgaslkqt(const host::Coordinates& p1, const host::Coordinates& p2, const host::Coordinates& p3,
+                const host::Coordinates& p4, double Ag);
+  bool kauqmdh(const host::Coordinates& p1, const host::Coordinates& p2, const host::Coordinates& p3);
+  bool qwpzmasf(const host::Coordinates& p1, const host::Coordinates& p2, const host::Coordinates& p3,
+                const host::Coordinates& p4);
+
+ private:
+  forms::Ui& ui_;
+};
+
+}  // namespace bexel::plugin
