@@ -41,6 +41,15 @@ class Writer final : public EntityVisitor {
     for (const Point3& p : polyline.data.vertices) out_.Point2(10, p.x, p.y);
   }
 
+  void Visit(const ImportedPolylineImpl& polyline) override {
+    Start("LWPOLYLINE", polyline);
+    out_.Text(100, "AcDbPolyline");
+    out_.Integer(90, static_cast<long long>(polyline.data.vertices.size()));
+    out_.Integer(70, polyline.data.closed ? 1 : 0);
+    out_.Number(43, 0);
+    for (const Point3& p : polyline.data.vertices) out_.Point2(10, p.x, p.y);
+  }
+
   void Visit(const DimensionEntity& dimension) override {
     const DimensionData& d = dimension.Data();
     const DimensionBlock& block = dims_.at(&dimension.AsDrawingEntity());
@@ -128,6 +137,7 @@ class DimensionCollector final : public EntityVisitor {
   std::vector<const DimensionEntity*> found;
   void Visit(const LineImpl&) override {}
   void Visit(const PolylineImpl&) override {}
+  void Visit(const ImportedPolylineImpl&) override {}
   void Visit(const DimensionEntity& dimension) override { found.push_back(&dimension); }
   void Visit(const TextImpl&) override {}
   void Visit(const BlockReferenceImpl&) override {}

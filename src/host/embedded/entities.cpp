@@ -50,6 +50,21 @@ void PolylineImpl::ScaleBy(const Point3& base, double factor) {
   data.constantWidth *= factor;
 }
 
+host::Coordinates ImportedPolylineImpl::Coordinates() const {
+  CheckAlive();
+  host::Coordinates values;
+  values.reserve(data.vertices.size() * 3);
+  for (const Point3& p : data.vertices) values.insert(values.end(), {p.x, p.y, p.z});
+  return values;
+}
+bool ImportedPolylineImpl::Closed() const { CheckAlive(); return data.closed; }
+void ImportedPolylineImpl::ExtentPoints(std::vector<Point3>& points) const {
+  points.insert(points.end(), data.vertices.begin(), data.vertices.end());
+}
+void ImportedPolylineImpl::ScaleBy(const Point3& base, double factor) {
+  for (Point3& p : data.vertices) p = ScaleAbout(p, base, factor);
+}
+
 std::string BlockReferenceImpl::Name() const { CheckAlive(); return data.name; }
 host::Coordinates BlockReferenceImpl::InsertionPoint() const { CheckAlive(); return ToCoordinates(data.insertion); }
 double BlockReferenceImpl::XScaleFactor() const { CheckAlive(); return data.xScale; }

@@ -49,6 +49,7 @@ struct BlockReferenceData {
 
 class LineImpl;
 class PolylineImpl;
+class ImportedPolylineImpl;
 class DimensionEntity;
 class TextImpl;
 class BlockReferenceImpl;
@@ -59,6 +60,7 @@ class EntityVisitor {
   virtual ~EntityVisitor();
   virtual void Visit(const LineImpl& line) = 0;
   virtual void Visit(const PolylineImpl& polyline) = 0;
+  virtual void Visit(const ImportedPolylineImpl& polyline) = 0;
   virtual void Visit(const DimensionEntity& dimension) = 0;
   virtual void Visit(const TextImpl& text) = 0;
   virtual void Visit(const BlockReferenceImpl& reference) = 0;
@@ -89,6 +91,21 @@ class PolylineImpl final : public EntityImpl<host::LightWeightPolyline> {
   void SetConstantWidth(double width) override;
   bool Closed() const override;
   void SetClosed(bool closed) override;
+  void Accept(EntityVisitor& visitor) const override { visitor.Visit(*this); }
+  void ExtentPoints(std::vector<Point3>& points) const override;
+
+ protected:
+  void ScaleBy(const Point3& base, double factor) override;
+};
+
+// A polyline of a metafile import: three values per vertex. Saved as a light-weight polyline.
+class ImportedPolylineImpl final : public EntityImpl<host::Polyline> {
+ public:
+  ImportedPolylineImpl(Drawing& drawing, PolylineData value) : EntityImpl(drawing), data(std::move(value)) {}
+  PolylineData data;
+  std::string ObjectName() const override { return "AcDb2dPolyline"; }
+  host::Coordinates Coordinates() const override;
+  bool Closed() const override;
   void Accept(EntityVisitor& visitor) const override { visitor.Visit(*this); }
   void ExtentPoints(std::vector<Point3>& points) const override;
 

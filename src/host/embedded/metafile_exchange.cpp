@@ -29,6 +29,12 @@ class OutlineCollector final : public EntityVisitor {
     contour.closed = polyline.data.closed;
     contours.push_back(std::move(contour));
   }
+  void Visit(const ImportedPolylineImpl& polyline) override {
+    kit::Contour contour;
+    for (const Point3& p : polyline.data.vertices) contour.points.push_back({p.x, p.y});
+    contour.closed = polyline.data.closed;
+    contours.push_back(std::move(contour));
+  }
   void Visit(const TextImpl& text) override {
     auto glyphs = kit::GlyphOutlines(ShapeAtInsertion(drawing_, text.data));
     contours.insert(contours.end(), std::make_move_iterator(glyphs.begin()), std::make_move_iterator(glyphs.end()));
@@ -86,7 +92,7 @@ std::shared_ptr<BlockReferenceImpl> ImportMetafile(Drawing& drawing, const std::
     PolylineData data;
     for (const Point& p : contour.points) data.vertices.push_back({p.x, p.y, 0});
     data.closed = contour.closed;
-    auto polyline = std::make_shared<PolylineImpl>(drawing, std::move(data));
+    auto polyline = std::make_shared<ImportedPolylineImpl>(drawing, std::move(data));
     polyline->handle = drawing.AllocateHandle();
     polyline->common.color = kColorByBlock;
     block->Append(polyline);

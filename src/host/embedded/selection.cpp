@@ -18,6 +18,7 @@ class FilterValues final : public EntityVisitor {
   std::string text;
   void Visit(const LineImpl&) override { type = "LINE"; }
   void Visit(const PolylineImpl&) override { type = "LWPOLYLINE"; }
+  void Visit(const ImportedPolylineImpl&) override { type = "POLYLINE"; }
   void Visit(const DimensionEntity&) override { type = "DIMENSION"; }
   void Visit(const TextImpl& t) override {
     type = "TEXT";

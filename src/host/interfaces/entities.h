@@ -46,6 +46,13 @@ class LightWeightPolyline : public Entity {
   virtual void SetClosed(bool closed) = 0;
 };
 
+// A 2D polyline of the older kind, as a metafile import makes them.
+class Polyline : public Entity {
+ public:
+  virtual host::Coordinates Coordinates() const = 0;  // x1, y1, z1, x2, y2, z2, ...
+  virtual bool Closed() const = 0;
+};
+
 // Linear dimensions.
 class Dimension : public Entity {
  public:
