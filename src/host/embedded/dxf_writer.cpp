@@ -9,6 +9,7 @@
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_writer.h"
+#include "host/embedded/dxf_tokens.h"
 
 namespace bexel::host::embedded {
 namespace {
@@ -46,6 +47,29 @@ void WriteTableHead(DxfOutput& out, const SymbolTable& table, std::size_t count)
   }
 }
 
+// The active viewport's record with the document's current view put in (values that did not
+// change keep their text).
+Tags WithView(const TableRecord& record, const View& view) {
+  Tags tags = record.tags;
+  for (Tag& tag : tags) {
+    double wanted = 0;
+    switch (tag.code) {
+      case 12: wanted = view.centerX; break;
+      case 22: wanted = view.centerY; break;
+      case 40: wanted = view.height; break;
+      case 41: wanted = view.screenWidth / view.screenHeight; break;
+      default: continue;
+    }
+    try {
+      if (TagNumber(tag) == wanted) continue;
+    } catch (const std::exception&) {
+      // a value that is no number is replaced
+    }
+    tag.value = NumberText(wanted);
+  }
+  return tags;
+}
+
 bool IsPaperSpace(const BlockImpl& block) { return UpperAscii(block.Name()) == "*PAPER_SPACE"; }
 bool IsModelSpace(const BlockImpl& block) { return UpperAscii(block.Name()) == "*MODEL_SPACE"; }
 
@@ -64,7 +88,8 @@ void WriteTables(DxfOutput& out, const Drawing& drawing, const std::map<const Dr
       WriteTableHead(out, table, table.records.size());
       for (const TableRecord& record : table.records) {
         out.Text(0, table.type);
-        out.Write(record.tags);
+        const bool active = table.type == "VPORT" && UpperAscii(record.name) == "*ACTIVE";
+        out.Write(active ? WithView(record, drawing.view) : record.tags);
       }
     }
     out.Text(0, "ENDTAB");
