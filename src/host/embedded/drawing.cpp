@@ -168,6 +168,16 @@ void Drawing::RemoveBlock(const BlockImpl& block) {
   blocks_.erase(found);
 }
 
+void Drawing::RemoveBlocks(const std::set<std::string>& upperNames) {
+  std::erase_if(blocks_, [&](const std::shared_ptr<BlockImpl>& block) {
+    const std::string key = UpperAscii(block->Name());
+    if (upperNames.count(key) == 0 || block->IsLayout()) return false;
+    blockNames_.erase(key);
+    block->Orphan();
+    return true;
+  });
+}
+
 std::string Drawing::FreeBlockName(std::string_view prefix) const {
   for (long n = 0;; ++n) {
     std::string name = std::string(prefix) + std::to_string(n);

@@ -4,6 +4,7 @@
 // tags of their records, so that whatever a drawing made elsewhere holds is written back as it
 // was read; entities of the kinds the host knows are objects (see entity.h).
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,8 @@ class Drawing {
   std::shared_ptr<BlockImpl> CheckBlock(std::string_view name) const;  // refused when missing
   void AddBlock(std::shared_ptr<BlockImpl> block);
   void RemoveBlock(const BlockImpl& block);
+  // Removes the named blocks (upper-case names) in one pass; model and paper space stay.
+  void RemoveBlocks(const std::set<std::string>& upperNames);
   // A block name not yet used: prefix followed by the first free number from 0.
   std::string FreeBlockName(std::string_view prefix) const;
 

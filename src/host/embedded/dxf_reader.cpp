@@ -230,12 +230,7 @@ class Reader {
       }
     }
     // The geometry blocks of modelled dimensions are drawn afresh when the drawing is saved.
-    for (const std::string& name : dimensionBlocks) {
-      if (auto block = d.FindBlock(name); block && !block->IsLayout()) {
-        d.RemoveBlock(*block);
-        block->Orphan();
-      }
-    }
+    d.RemoveBlocks(dimensionBlocks);
     ReadView();
   }
 
