@@ -1,0 +1,217 @@
+#include "preview/text_outline.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <variant>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "forms/error_trap.h"
+#include "host/interfaces/document.h"
+#include "session/session.h"
+
+namespace bexel::preview {
+
+namespace {
+
+constexpr const char* kExportSetName = "qad#%hg";
+constexpr const char* kTextStyle = "DIM-FONT";
+constexpr const char* kFileBaseName = "\\fhg23rt59";
+
+double Divide(double a, double b) {
+  if (b == 0) Raise(ErrorNumber::DivisionByZero);
+  return a / b;
+}
+
+host::Coordinates PointVariable(const host::Document& document, const std::string& name) {
+  const host::Variable value = document.GetVariable(name);
+  const auto* point = std::get_if<host::Coordinates>(&value);
+  if (point == nullptr || point->size() < 2) Raise(ErrorNumber::TypeMismatch);
+  return *point;
+}
+
+double NumberVariable(const host::Document& document, const std::string& name) {
+  const host::Variable value = document.GetVariable(name);
+  const auto* number = std::get_if<double>(&value);
+  if (number == nullptr) Raise(ErrorNumber::TypeMismatch);
+  return *number;
+}
+
+// What one generation puts into the drawing and onto the disk. Whatever is still held when it
+// goes out of scope (a step failed half way) is removed, refusals ignored: the user's drawing
+// keeps nothing of a failed generation.
+class Temporaries {
+ public:
+  Temporaries() = default;
+  Temporaries(const Temporaries&) = delete;
+  Temporaries& operator=(const Temporaries&) = delete;
+  ~Temporaries() {
+    Quietly([&] { DeleteText(); });
+    Quietly([&] { DeleteReference(); });
+    Quietly([&] { DeleteBlock(); });
+    RemoveFile();
+    if (addedSet_) Quietly([&] { addedSet_->Delete(); });
+  }
+
+  std::shared_ptr<host::Text> text;
+  std::shared_ptr<host::BlockReference> reference;
+  std::shared_ptr<host::Block> block;
+  std::filesystem::path file;
+
+  // The document's export set, cleared; added (and removed again at the end) when the dialog
+  // has not prepared it.
+  std::shared_ptr<host::SelectionSet> ExportSet(host::Document& document) {
+    const auto sets = document.SelectionSets();
+    std::shared_ptr<host::SelectionSet> set;
+    try {
+      set = sets->Item(kExportSetName);
+    } catch (const RuntimeError&) {
+      set = addedSet_ = sets->Add(kExportSetName);
+    }
+    set->Clear();
+    return set;
+  }
+
+  void DeleteText() { Delete(text); }
+  void DeleteReference() { Delete(reference); }
+  void DeleteBlock() {
+    if (!block) return;
+    block->Delete();
+    block.reset();
+  }
+  void RemoveFile() {
+    std::error_code error;
+    if (!file.empty() && std::filesystem::exists(file, error)) std::filesystem::remove(file, error);
+  }
+
+ private:
+  template <class Body>
+  static void Quietly(Body body) {
+    try {
+      body();
+    } catch (...) {  // the failure that brought us here is the one the user sees
+    }
+  }
+  template <class T>
+  static void Delete(std::shared_ptr<T>& entity) {
+    if (!entity) return;
+    entity->Delete();
+    entity.reset();
+  }
+
+  std::shared_ptr<host::SelectionSet> addedSet_;
+};
+
+// The block's polylines as outline points: block units times `scale`, plus the offset.
+Outline ReadBlock(const host::Block& block, double scale, double offsetX, double offsetY) {
+  Outline outline;
+  const long count = block.Count();
+  for (long i = 0; i < count; ++i) {
+    const auto polyline = std::dynamic_pointer_cast<host::Polyline>(block.Item(i));
+    if (!polyline) Raise(ErrorNumber::TypeMismatch);
+    host::Coordinates xyz = polyline->Coordinates();
+    // A closed polyline does not repeat its first vertex; the outline does, so that the
+    // closing edge gets drawn.
+    const std::size_t n = xyz.size() / 3;
+    if (polyline->Closed() && n > 1 && (xyz[0] != xyz[3 * n - 3] || xyz[1] != xyz[3 * n - 2])) {
+      xyz.insert(xyz.end(), {xyz[0], xyz[1], xyz[2]});
+    }
+    std::int32_t vertices = 0;
+    for (std::size_t k = 0; k + 2 < xyz.size(); k += 3, ++vertices) {
+      outline.points.push_back({CLng(xyz[k] * scale + offsetX), CLng(xyz[k + 1] * scale + offsetY)});
+    }
+    outline.counts.push_back(vertices);
+  }
+  return outline;
+}
+
+Outline Generate(std::string_view text, double divisor) {
+  const session::SessionState& s = session::Session();
+  host::Document& document = session::Doc();
+  host::ModelSpace& space = session::ModelSpace();
+
+  const host::Coordinates c = PointVariable(document, "viewctr");
+  const host::Coordinates centre{c[0], c[1], c.size() > 2 ? c[2] : 0};
+  const double viewHeight = NumberVariable(document, "viewsize");
+  const host::Coordinates screen = PointVariable(document, "screensize");
+  const double viewWidth = Divide(viewHeight * screen[0], screen[1]);
+
+  Temporaries made;
+  made.text = space.AddText(std::string(text), centre, viewHeight / 20);
+  made.text->SetLayer(s.gTextLayer);
+  if (s.gTextColor) made.text->SetTrueColor(*s.gTextColor);
+  made.text->SetLineweight(0);
+  made.text->SetStyleName(kTextStyle);
+  made.text->SetScaleFactor(s.gTextScale);
+  made.text->SetAlignment(host::kAlignmentMiddle);
+  made.text->SetTextAlignmentPoint(centre);
+
+  // Half the view wide.
+  const host::BoundingBox box = made.text->GetBoundingBox();
+  made.text->ScaleEntity(centre, Divide(viewWidth / 2, box.maxPoint[0] - box.minPoint[0]));
+  made.text->Update();
+
+  const std::string file = OutlineFileName();
+  made.file = MapWindowsPath(file + ".wmf");
+  const auto set = made.ExportSet(document);
+  set->AddItems({made.text});
+  document.Export(file, "wmf", *set);
+
+  const double scale = Divide(divisor, made.text->Height());
+  const host::Coordinates insertion{centre[0], centre[1] - viewHeight, centre[2]};
+  made.reference = document.Import(file + ".wmf", insertion, scale);
+  const auto blocks = document.Blocks();
+  made.block = blocks->Item(blocks->Count() - 1);
+
+  const host::BoundingBox placed = made.reference->GetBoundingBox();
+  const double mx = (placed.minPoint[0] + placed.maxPoint[0]) / 2;
+  const double my = (placed.minPoint[1] + placed.maxPoint[1]) / 2;
+  made.DeleteText();
+  made.DeleteReference();
+
+  Outline outline = ReadBlock(*made.block, scale, insertion[0] - mx, insertion[1] - my);
+  made.DeleteBlock();
+  made.RemoveFile();
+  return outline;
+}
+
+}  // namespace
+
+std::string OutlineFileName() {
+  const std::string joined = session::Session().gInstallDir + kFileBaseName;
+  std::string reduced;
+  for (std::size_t i = 0; i < joined.size(); ++i) {
+    reduced += joined[i];
+    if (joined[i] == '\\' && i + 1 < joined.size() && joined[i + 1] == '\\') ++i;
+  }
+  return reduced;
+}
+
+bool TextOutline(std::string_view text, double divisor, Outline& outline, forms::Ui& ui,
+                 std::string_view title) {
+  return forms::Trap(ui, title, false, [&] {
+    outline = Generate(text, divisor);
+    return true;
+  });
+}
+
+void DrawOutline(forms::PictureBox& picture, const Outline& outline,
+                 const OutlinePlacement& placement) {
+  std::size_t j = 0;
+  for (const std::int32_t count : outline.counts) {
+    for (std::int32_t q = 0; q < count && j < outline.points.size(); ++q, ++j) {
+      const OutlinePoint& o = outline.points[j];
+      const Point p = PlaceOutlinePoint({static_cast<double>(o.x), static_cast<double>(o.y)}, placement);
+      if (q == 0) {
+        picture.SetCurrentX(p.x);
+        picture.SetCurrentY(p.y);
+      } else {
+        picture.Line({picture.CurrentX(), picture.CurrentY()}, p);
+      }
+    }
+  }
+}
+
+}  // namespace bexel::preview
