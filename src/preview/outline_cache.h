@@ -16,6 +16,7 @@ namespace bexel::preview {
 using OutlineSource = std::function<bool(std::string_view text, double divisor, Outline& outline)>;
 
 // The host's outlines (TextOutline), failures shown in information boxes titled `title`.
+// The source keeps a reference to `ui`, which must outlive it.
 OutlineSource HostOutlines(forms::Ui& ui, std::string title);
 
 class PreviewOutlines {
