@@ -1,0 +1,91 @@
+#include "loader/member_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "loader/drawing_layers.h"
+#include "preview/elevation.h"
+
+namespace bexel::loader {
+
+namespace {
+
+// The label's outlines are 300 units tall at scale 1 (the annotation height over 300).
+constexpr double kLabelOutlineHeight = 300;
+
+Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+Point Direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
+
+// The extent of the drawn lines along a direction, measured from `origin`.
+struct Extent {
+  double low = std::numeric_limits<double>::max();
+  double high = std::numeric_limits<double>::lowest();
+};
+
+Extent ExtentAlong(const std::vector<SheetLine>& lines, Point origin, Point direction) {
+  Extent e;
+  for (const SheetLine& line : lines) {
+    for (Point q : {line.a, line.b}) {
+      const double d = Dot(Minus(q, origin), direction);
+      e.low = std::min(e.low, d);
+      e.high = std::max(e.high, d);
+    }
+  }
+  return e;
+}
+
+void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation, Point shift, double gap) {
+  const double theta = sheet.params.angle;
+  const Point along = Direction(theta);
+  // The dimension line of the length stands on the side of flange 1 as shown.
+  const Point across = Direction(elevation.mirrored ? theta - kPi / 2 : theta + kPi / 2);
+  const Extent lengthwise = ExtentAlong(sheet.lines, sheet.start, along);
+  const Extent crosswise = ExtentAlong(sheet.lines, sheet.start, across);
+  auto shown = [&](const char* name) { return Plus(elevation.Shown(elevation.points.At(name)), shift); };
+  auto at = [&](Point direction, double d) { return PolarPoint(sheet.start, LineAngle({0, 0}, direction), d); };
+
+  sheet.dimensions.push_back({.aligned = true, .ext1 = sheet.start, .ext2 = sheet.end,
+                              .line = at(across, crosswise.high + gap)});
+  sheet.dimensions.push_back({.ext1 = shown("P1"), .ext2 = shown("Q1"), .line = at(along, lengthwise.low - gap),
+                              .rotation = theta + kPi / 2});
+  sheet.dimensions.push_back({.ext1 = shown("P2"), .ext2 = shown("Q2"), .line = at(along, lengthwise.high + gap),
+                              .rotation = theta + kPi / 2});
+}
+
+}  // namespace
+
+MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placement, double dimensionGap) {
+  MemberSheet sheet;
+  preview::MemberParameters& p = sheet.params;
+  p = order.params;
+  p.plateMagnification = 0;
+  p.flangeMagnification = 0;
+  p.angle = placement.angle;
+  p.length = placement.length;
+
+  // Built without a view, the preview's working-point crosses shrink to nothing and are left
+  // out; the end marks take their place.
+  const preview::MemberElevation elevation = preview::BuildElevation(p, {0, 0}, 0);
+  const Point m1 = elevation.Shown(elevation.points.At("M1"));
+  const Point m2 = elevation.Shown(elevation.points.At("M2"));
+  const Point shift = Minus(placement.start, m1);
+  for (const preview::Segment& s : elevation.segments) {
+    if (s.a == s.b) continue;
+    const LineStyle style = StyleOf(s.colour);
+    sheet.lines.push_back({Plus(s.a, shift), Plus(s.b, shift), style.layer, style.colour});
+  }
+  sheet.start = placement.start;
+  sheet.end = Plus(m2, shift);
+  if (p.type != preview::MemberType::GableColumn) sheet.endMarks = {sheet.start, sheet.end};
+
+  if (const auto label = preview::PlaceSectionLabel(p, elevation, order.label)) {
+    sheet.label = SheetText{order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight};
+  }
+  AddDimensions(sheet, elevation, shift, dimensionGap);
+  return sheet;
+}
+
+}  // namespace bexel::loader

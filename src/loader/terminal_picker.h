@@ -1,0 +1,39 @@
+#pragma once
+// The Picker of interactive runs on a terminal: a point is typed as "x,y" (or "x y"), a text is
+// chosen by its number from the drawing's spec texts or typed out; an empty line or end of input
+// cancels.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "host/interfaces/document.h"
+#include "loader/picker.h"
+
+namespace bexel::loader {
+
+class TerminalPicker : public Picker {
+ public:
+  using TextSource = std::function<std::vector<std::string>()>;
+  TerminalPicker(std::istream& in, std::ostream& out, TextSource texts);
+
+  std::optional<Point> PickPoint(std::string_view prompt) override;
+  std::optional<std::string> PickText(std::string_view prompt) override;
+  void Print(std::string_view message) override;
+
+ private:
+  std::optional<std::string> ReadLine();
+
+  std::istream& in_;
+  std::ostream& out_;
+  TextSource texts_;
+};
+
+// A point typed as "x,y" or "x y" (blanks around the numbers allowed); nothing otherwise.
+std::optional<Point> ParsePointText(std::string_view text);
+
+// The texts of the drawing's model space that look like section specs (a letter, digit or "("
+// first, then at least three "x" or "X" between digits), in drawing order, each once.
+std::vector<std::string> SpecTextsInDrawing(host::Document& document);
+
+}  // namespace bexel::loader
