@@ -66,6 +66,13 @@ void ApplicationImpl::Adopt(std::shared_ptr<DocumentImpl> document) {
   // Each drawing's window: a top-level window titled with the drawing's name, below the main window.
   WindowHandle above = documentWindows_.empty() ? mainWindow_ : documentWindows_.back();
   documentWindows_.push_back(desktop_->OpenWindow(document->Name(), above));
+  std::weak_ptr<ApplicationImpl> self = weak_from_this();
+  std::weak_ptr<DocumentImpl> renamed = document;
+  document->SetRenameListener([self, renamed] {
+    auto application = self.lock();
+    auto named = renamed.lock();
+    if (application && named) application->Renamed(*named);
+  });
   documents_.push_back(std::move(document));
   active_ = documents_.size() - 1;
   UpdateMainTitle();
@@ -83,9 +90,18 @@ std::shared_ptr<DocumentImpl> ApplicationImpl::New() {
   return document;
 }
 
+// A drawing saved under a new name: its window and the main window show the new name.
+void ApplicationImpl::Renamed(const DocumentImpl& document) {
+  auto found = std::find_if(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == &document; });
+  if (found == documents_.end()) return;
+  desktop_->SetTitle(documentWindows_[static_cast<std::size_t>(found - documents_.begin())], document.Name());
+  UpdateMainTitle();
+}
+
 void ApplicationImpl::Close(const std::shared_ptr<DocumentImpl>& document) {
   auto found = std::find(documents_.begin(), documents_.end(), document);
   if (found == documents_.end()) return;
+  document->SetRenameListener(nullptr);
   auto index = static_cast<std::size_t>(found - documents_.begin());
   desktop_->CloseWindow(documentWindows_[index]);
   documentWindows_.erase(documentWindows_.begin() + static_cast<std::ptrdiff_t>(index));

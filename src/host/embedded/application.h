@@ -57,6 +57,7 @@ class ApplicationImpl final : public host::Application, public std::enable_share
 
  private:
   void Adopt(std::shared_ptr<DocumentImpl> document);
+  void Renamed(const DocumentImpl& document);
   void UpdateMainTitle();
 
   ApplicationOptions options_;

@@ -1,10 +1,9 @@
 #include "host/embedded/block.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "host/embedded/dimension_geometry.h"
 #include "host/embedded/drawing.h"
+#include "host/embedded/dxf_records.h"
 #include "host/embedded/entity_kinds.h"
 #include "host/embedded/refusal.h"
 
@@ -22,6 +21,7 @@ Drawing& BlockImpl::drawing() const {
 }
 
 std::string BlockImpl::Name() const { drawing(); return name_; }
+Coordinates BlockImpl::Origin() const { drawing(); return ToCoordinates(basePoint); }
 long BlockImpl::Count() const { drawing(); return static_cast<long>(entities_.size()); }
 
 std::shared_ptr<host::Entity> BlockImpl::Item(long index) const {
@@ -34,6 +34,8 @@ bool BlockImpl::IsLayout() const {
   std::string upper = UpperAscii(name_);
   return upper.rfind("*MODEL_SPACE", 0) == 0 || upper.rfind("*PAPER_SPACE", 0) == 0;
 }
+
+bool BlockImpl::IsPaperSpace() const { return UpperAscii(name_).rfind("*PAPER_SPACE", 0) == 0; }
 
 void BlockImpl::Delete() {
   Drawing& d = drawing();
@@ -71,87 +73,6 @@ void BlockImpl::Orphan() {
   drawing_ = nullptr;
 }
 
-namespace {
-
-template <class T, class Data>
-std::shared_ptr<T> Create(BlockImpl& block, Data data) {
-  Drawing& drawing = block.drawing();
-  auto entity = std::make_shared<T>(drawing, std::move(data));
-  entity->handle = drawing.AllocateHandle();
-  block.Append(entity);
-  return entity;
-}
-
-DimensionData NewDimension(const Drawing& drawing, bool aligned, const Coordinates& p1, const Coordinates& p2,
-                           const Coordinates& p3, double rotation) {
-  DimensionData data;
-  data.aligned = aligned;
-  data.ext1 = ToPoint(p1);
-  data.ext2 = ToPoint(p2);
-  Point3 through = ToPoint(p3);
-  data.rotation = aligned ? 0 : CheckFinite(rotation, "旋转角度");
-  data.style = drawing.CurrentDimStyle();
-  data.dimLinePoint = DimensionLineEnd(data, through);
-  return data;
-}
-
-}  // namespace
-
-std::shared_ptr<host::Line> ModelSpaceImpl::AddLine(const Coordinates& startPoint, const Coordinates& endPoint) {
-  LineData data{ToPoint(startPoint), ToPoint(endPoint)};
-  return Create<LineImpl>(*block_, data);
-}
-
-std::shared_ptr<host::LightWeightPolyline> ModelSpaceImpl::AddLightWeightPolyline(const Coordinates& vertices) {
-  PolylineData data;
-  data.vertices = ToVertices(vertices);
-  return Create<PolylineImpl>(*block_, std::move(data));
-}
-
-std::shared_ptr<host::DimRotated> ModelSpaceImpl::AddDimRotated(const Coordinates& extLine1Point,
-                                                                const Coordinates& extLine2Point,
-                                                                const Coordinates& dimLineLocation, double rotation) {
-  DimensionData data = NewDimension(block_->drawing(), false, extLine1Point, extLine2Point, dimLineLocation, rotation);
-  return Create<DimRotatedImpl>(*block_, std::move(data));
-}
-
-std::shared_ptr<host::DimAligned> ModelSpaceImpl::AddDimAligned(const Coordinates& extLine1Point,
-                                                                const Coordinates& extLine2Point,
-                                                                const Coordinates& textPosition) {
-  DimensionData data = NewDimension(block_->drawing(), true, extLine1Point, extLine2Point, textPosition, 0);
-  return Create<DimAlignedImpl>(*block_, std::move(data));
-}
-
-std::shared_ptr<host::Text> ModelSpaceImpl::AddText(const std::string& textString, const Coordinates& insertionPoint,
-                                                    double height) {
-  TextData data;
-  data.insertion = ToPoint(insertionPoint);
-  data.alignmentPoint = data.insertion;
-  data.height = CheckPositive(height, "文字高度");
-  data.style = block_->drawing().CurrentTextStyle();
-  if (textString.find_first_of("\r\n") != std::string::npos) Refuse("文字内容无效：单行文字不能换行");
-  data.text = textString;
-  return Create<TextImpl>(*block_, std::move(data));
-}
-
-std::shared_ptr<host::BlockReference> ModelSpaceImpl::InsertBlock(const Coordinates& insertionPoint,
-                                                                  const std::string& name, double xScale,
-                                                                  double yScale, double zScale, double rotation) {
-  BlockReferenceData data;
-  data.insertion = ToPoint(insertionPoint);
-  std::shared_ptr<BlockImpl> block = block_->drawing().CheckBlock(name);
-  if (block->IsLayout()) Refuse("不能插入模型空间或图纸空间");
-  data.name = block->Name();
-  for (double scale : {xScale, yScale, zScale}) {
-    if (!std::isfinite(scale) || scale == 0) Refuse("比例因子无效：不能为零");
-  }
-  data.xScale = xScale;
-  data.yScale = yScale;
-  data.zScale = zScale;
-  data.rotation = CheckFinite(rotation, "旋转角度");
-  return Create<BlockReferenceImpl>(*block_, std::move(data));
-}
-
 long BlocksImpl::Count() const { return static_cast<long>(drawing_->Blocks().size()); }
 
 std::shared_ptr<host::Block> BlocksImpl::Item(long index) const {
@@ -160,5 +81,37 @@ std::shared_ptr<host::Block> BlocksImpl::Item(long index) const {
 }
 
 std::shared_ptr<host::Block> BlocksImpl::Item(const std::string& name) const { return drawing_->CheckBlock(name); }
+
+std::shared_ptr<host::Block> BlocksImpl::Add(const Coordinates& insertionPoint, const std::string& name) {
+  const Point3 base = ToPoint(insertionPoint);
+  CheckBlockName(*drawing_, name);
+  if (drawing_->FindBlock(name)) Refuse("块“" + name + "”已存在");
+  return NewBlock(*drawing_, name, 0, base);
+}
+
+BlockImpl& ContainerBlock(const Drawing& drawing, host::EntityContainer& container) {
+  auto* block = dynamic_cast<BlockImpl*>(&container);
+  if (auto* space = dynamic_cast<ModelSpaceImpl*>(&container)) block = space->block().get();
+  if (block == nullptr || &block->drawing() != &drawing) Refuse("目标无效：不是本图形的模型空间或块");
+  return *block;
+}
+
+void CheckBlockName(const Drawing& drawing, const std::string& name) {
+  static constexpr std::string_view kForbidden = "<>/\\\":;?*|,=`";
+  if (name.empty()) Refuse("块名无效：块名不能为空");
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20) Refuse("块名无效：块名不能含有控制字符");
+  }
+  if (name.find_first_of(kForbidden) != std::string::npos) {
+    Refuse("块名“" + name + "”无效：块名不能含有字符 " + std::string(kForbidden));
+  }
+  std::string encoded;
+  try {
+    encoded = drawing.Encode(name);
+  } catch (const std::exception&) {
+    Refuse("块名“" + name + "”无效：含有图形文件的代码页不能保存的字符");
+  }
+  if (encoded.size() > 255) Refuse("块名无效：块名太长");
+}
 
 }  // namespace bexel::host::embedded

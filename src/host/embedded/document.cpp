@@ -4,6 +4,7 @@
 #include "host/embedded/block.h"
 #include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_writer.h"
+#include "host/embedded/entity_copy.h"
 #include "host/embedded/entity_kinds.h"
 #include "host/embedded/metafile_exchange.h"
 #include "host/embedded/refusal.h"
@@ -62,10 +63,22 @@ std::shared_ptr<host::BlockReference> DocumentImpl::Import(const std::string& fi
   return ImportMetafile(*drawing_, MapWindowsPath(fileName), point, scaleFactor);
 }
 
+std::vector<std::shared_ptr<host::Entity>> DocumentImpl::CopyObjects(
+    const std::vector<std::shared_ptr<host::Entity>>& entities, const std::shared_ptr<host::EntityContainer>& owner) {
+  BlockImpl* target = owner ? &ContainerBlock(*drawing_, *owner) : nullptr;
+  std::vector<std::shared_ptr<DrawingEntity>> sources;
+  sources.reserve(entities.size());
+  for (const auto& entity : entities) sources.push_back(std::dynamic_pointer_cast<DrawingEntity>(entity));
+  std::vector<std::shared_ptr<host::Entity>> copies;
+  for (const auto& copy : CopyEntities(*drawing_, sources, target)) copies.push_back(copy->Share());
+  return copies;
+}
+
 void DocumentImpl::SaveAs(const std::filesystem::path& file) {
   SaveDxf(*drawing_, file);
   file_ = file;
   name_ = file.filename().string();
+  if (renamed_) renamed_();
 }
 
 void DocumentImpl::Save() {

@@ -2,8 +2,10 @@
 // A drawing open in the embedded host: the host's document object over a Drawing, with its
 // selection sets, its view and its LISP namespace. Saved and opened as DXF.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/embedded/drawing.h"
 #include "host/embedded/kit/lisp.h"
@@ -29,8 +31,12 @@ class DocumentImpl final : public host::Document {
   void Export(const std::string& fileName, const std::string& extension, const host::SelectionSet& selection) override;
   std::shared_ptr<host::BlockReference> Import(const std::string& fileName, const Coordinates& insertionPoint,
                                                double scaleFactor) override;
+  std::vector<std::shared_ptr<host::Entity>> CopyObjects(const std::vector<std::shared_ptr<host::Entity>>& entities,
+                                                         const std::shared_ptr<host::EntityContainer>& owner) override;
 
+  // Saves to the file and takes its name; whoever listens (the document's window) hears of it.
   void SaveAs(const std::filesystem::path& file);
+  void SetRenameListener(std::function<void()> listener) { renamed_ = std::move(listener); }
   void Save();  // to the file it was opened from or last saved as
   const std::filesystem::path& FullName() const { return file_; }
   const std::shared_ptr<Drawing>& drawing() const { return drawing_; }
@@ -43,6 +49,7 @@ class DocumentImpl final : public host::Document {
   std::filesystem::path file_;
   std::shared_ptr<SelectionSetsImpl> selectionSets_;
   kit::LispMachine lisp_;
+  std::function<void()> renamed_;
 };
 
 }  // namespace bexel::host::embedded

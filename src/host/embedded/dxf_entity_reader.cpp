@@ -156,6 +156,19 @@ std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, const Tags& tags) {
   return Make<TextImpl>(drawing, r, c, std::move(d));
 }
 
+std::shared_ptr<DrawingEntity> ReadPoint(Drawing& drawing, const Tags& tags) {
+  TagReader r(drawing, tags);
+  PointData d;
+  CommonProperties c = r.Read({"AcDbPoint"}, [&](const Tag& tag) {
+    switch (tag.code) {
+      case 10: d.position = r.PointAt(r.Index(), 10); return true;
+      case 39: case 50: return TagNumber(tag) == 0;  // no thickness, no angle of its own
+      default: return false;
+    }
+  });
+  return Make<PointImpl>(drawing, r, c, d);
+}
+
 std::shared_ptr<DrawingEntity> ReadInsert(Drawing& drawing, const Tags& tags) {
   TagReader r(drawing, tags);
   BlockReferenceData d;
@@ -255,6 +268,7 @@ std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, const std::string& t
     if (type == "LINE") return ReadLine(drawing, tags);
     if (type == "LWPOLYLINE") return ReadPolyline(drawing, tags);
     if (type == "TEXT") return ReadText(drawing, tags);
+    if (type == "POINT") return ReadPoint(drawing, tags);
     if (type == "INSERT") return ReadInsert(drawing, tags);
     if (type == "DIMENSION") return ReadDimension(drawing, tags, dimensionBlock);
   } catch (const NotModelled&) {

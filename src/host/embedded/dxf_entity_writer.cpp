@@ -95,6 +95,12 @@ class Writer final : public EntityVisitor {
     if (vertical != 0) out_.Integer(73, vertical);
   }
 
+  void Visit(const PointImpl& point) override {
+    Start("POINT", point);
+    out_.Text(100, "AcDbPoint");
+    out_.Point(10, point.data.position);
+  }
+
   void Visit(const BlockReferenceImpl& reference) override {
     const BlockReferenceData& r = reference.data;
     Start("INSERT", reference);
@@ -118,6 +124,7 @@ class Writer final : public EntityVisitor {
     out_.HandleTag(5, entity.handle);
     out_.HandleTag(330, owner_);
     out_.Text(100, "AcDbEntity");
+    if (entity.owner() != nullptr && entity.owner()->IsPaperSpace()) out_.Integer(67, 1);
     const CommonProperties& c = entity.common;
     out_.Text(8, drawing_.Encode(c.layer));
     if (UpperAscii(c.linetype) != "BYLAYER") out_.Text(6, drawing_.Encode(c.linetype));
@@ -140,6 +147,7 @@ class DimensionCollector final : public EntityVisitor {
   void Visit(const ImportedPolylineImpl&) override {}
   void Visit(const DimensionEntity& dimension) override { found.push_back(&dimension); }
   void Visit(const TextImpl&) override {}
+  void Visit(const PointImpl&) override {}
   void Visit(const BlockReferenceImpl&) override {}
   void Visit(const ForeignEntity&) override {}
 };

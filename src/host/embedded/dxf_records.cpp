@@ -93,8 +93,10 @@ void AddActiveViewport(Drawing& drawing) {
   Add(drawing, "VPORT", "*Active", handle, std::move(tags));
 }
 
-std::shared_ptr<BlockImpl> NewBlock(Drawing& drawing, const std::string& name, Handle layout) {
+std::shared_ptr<BlockImpl> NewBlock(Drawing& drawing, const std::string& name, Handle layout,
+                                    const Point3& basePoint) {
   auto block = std::make_shared<BlockImpl>(drawing, name);
+  block->basePoint = basePoint;
   const std::string encoded = drawing.Encode(name);
   block->recordHandle = drawing.AllocateHandle();
   block->recordTags = {H(5, block->recordHandle), H(330, TableHandle(drawing, "BLOCK_RECORD")),
@@ -105,7 +107,8 @@ std::shared_ptr<BlockImpl> NewBlock(Drawing& drawing, const std::string& name, H
   block->beginTags = {H(5, drawing.AllocateHandle()), H(330, block->recordHandle), T(100, "AcDbEntity")};
   if (paper) block->beginTags.push_back(I(67, 1));
   block->beginTags.insert(block->beginTags.end(), {T(8, "0"), T(100, "AcDbBlockBegin"), T(2, encoded),
-                                                   I(70, anonymous ? 1 : 0), N(10, 0), N(20, 0), N(30, 0),
+                                                   I(70, anonymous ? 1 : 0), N(10, basePoint.x), N(20, basePoint.y),
+                                                   N(30, basePoint.z),
                                                    T(3, encoded), T(1, "")});
   block->endTags = {H(5, drawing.AllocateHandle()), H(330, block->recordHandle), T(100, "AcDbEntity")};
   if (paper) block->endTags.push_back(I(67, 1));

@@ -5,6 +5,7 @@
 
 #include "host/embedded/dimension_style.h"
 #include "host/embedded/drawing.h"
+#include "host/embedded/point3.h"
 
 namespace bexel::host::embedded {
 
@@ -21,6 +22,7 @@ void AddActiveViewport(Drawing& drawing);
 
 // A new block with its BLOCK_RECORD, BLOCK and ENDBLK tags; `layout` is the layout handle
 // of model and paper space (0 for other blocks).
-std::shared_ptr<BlockImpl> NewBlock(Drawing& drawing, const std::string& name, Handle layout = 0);
+std::shared_ptr<BlockImpl> NewBlock(Drawing& drawing, const std::string& name, Handle layout = 0,
+                                    const Point3& basePoint = {});
 
 }  // namespace bexel::host::embedded

@@ -1,4 +1,5 @@
-// Lines, polylines, block references and foreign entities.
+// Lines, polylines, points, block references and foreign entities.
+#include <algorithm>
 #include <cmath>
 
 #include "host/embedded/block.h"
@@ -65,15 +66,41 @@ void ImportedPolylineImpl::ScaleBy(const Point3& base, double factor) {
   for (Point3& p : data.vertices) p = ScaleAbout(p, base, factor);
 }
 
+host::Coordinates PointImpl::Coordinates() const { CheckAlive(); return ToCoordinates(data.position); }
+void PointImpl::ExtentPoints(std::vector<Point3>& points) const { points.push_back(data.position); }
+void PointImpl::ScaleBy(const Point3& base, double factor) { data.position = ScaleAbout(data.position, base, factor); }
+
 std::string BlockReferenceImpl::Name() const { CheckAlive(); return data.name; }
 host::Coordinates BlockReferenceImpl::InsertionPoint() const { CheckAlive(); return ToCoordinates(data.insertion); }
 double BlockReferenceImpl::XScaleFactor() const { CheckAlive(); return data.xScale; }
 double BlockReferenceImpl::YScaleFactor() const { CheckAlive(); return data.yScale; }
 double BlockReferenceImpl::ZScaleFactor() const { CheckAlive(); return data.zScale; }
 double BlockReferenceImpl::Rotation() const { CheckAlive(); return data.rotation; }
+namespace {
+
+// The blocks whose references are being measured, outermost first. A drawing made elsewhere may
+// hold a block that refers to itself; its extent is refused instead of followed for ever.
+thread_local std::vector<const BlockImpl*> tMeasuring;
+
+class Measuring {
+ public:
+  explicit Measuring(const BlockImpl& block) {
+    if (std::find(tMeasuring.begin(), tMeasuring.end(), &block) != tMeasuring.end()) {
+      Refuse("块“" + block.Name() + "”引用了自身，无法计算范围");
+    }
+    tMeasuring.push_back(&block);
+  }
+  ~Measuring() { tMeasuring.pop_back(); }
+  Measuring(const Measuring&) = delete;
+  Measuring& operator=(const Measuring&) = delete;
+};
+
+}  // namespace
+
 void BlockReferenceImpl::ExtentPoints(std::vector<Point3>& points) const {
   std::shared_ptr<BlockImpl> block = drawing().FindBlock(data.name);
   if (!block) return;
+  Measuring measuring(*block);
   std::vector<Point3> local;
   for (const auto& entity : block->Entities()) entity->ExtentPoints(local);
   const Point3 base = block->basePoint;

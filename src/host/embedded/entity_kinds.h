@@ -40,6 +40,10 @@ struct TextData {
   std::optional<TrueColor> trueColor;
 };
 
+struct PointData {
+  Point3 position;
+};
+
 struct BlockReferenceData {
   std::string name;
   Point3 insertion;
@@ -52,6 +56,7 @@ class PolylineImpl;
 class ImportedPolylineImpl;
 class DimensionEntity;
 class TextImpl;
+class PointImpl;
 class BlockReferenceImpl;
 class ForeignEntity;
 
@@ -63,6 +68,7 @@ class EntityVisitor {
   virtual void Visit(const ImportedPolylineImpl& polyline) = 0;
   virtual void Visit(const DimensionEntity& dimension) = 0;
   virtual void Visit(const TextImpl& text) = 0;
+  virtual void Visit(const PointImpl& point) = 0;
   virtual void Visit(const BlockReferenceImpl& reference) = 0;
   virtual void Visit(const ForeignEntity& entity) = 0;
 };
@@ -179,6 +185,19 @@ class TextImpl final : public EntityImpl<host::Text> {
   void SetTextAlignmentPoint(const host::Coordinates& point) override;
   std::optional<host::TrueColor> TrueColor() const override;
   void SetTrueColor(const host::TrueColor& color) override;
+  void Accept(EntityVisitor& visitor) const override { visitor.Visit(*this); }
+  void ExtentPoints(std::vector<Point3>& points) const override;
+
+ protected:
+  void ScaleBy(const Point3& base, double factor) override;
+};
+
+class PointImpl final : public EntityImpl<host::PointEntity> {
+ public:
+  PointImpl(Drawing& drawing, PointData value) : EntityImpl(drawing), data(value) {}
+  PointData data;
+  std::string ObjectName() const override { return "AcDbPoint"; }
+  host::Coordinates Coordinates() const override;
   void Accept(EntityVisitor& visitor) const override { visitor.Visit(*this); }
   void ExtentPoints(std::vector<Point3>& points) const override;
 

@@ -40,6 +40,7 @@ class OutlineCollector final : public EntityVisitor {
     contours.insert(contours.end(), std::make_move_iterator(glyphs.begin()), std::make_move_iterator(glyphs.end()));
   }
   void Visit(const DimensionEntity&) override {}
+  void Visit(const PointImpl&) override {}
   void Visit(const BlockReferenceImpl&) override {}
   void Visit(const ForeignEntity&) override {}
 

@@ -24,6 +24,7 @@ class FilterValues final : public EntityVisitor {
     type = "TEXT";
     text = t.data.text;
   }
+  void Visit(const PointImpl&) override { type = "POINT"; }
   void Visit(const BlockReferenceImpl&) override { type = "INSERT"; }
   void Visit(const ForeignEntity& e) override { type = e.type; }
 };

@@ -17,7 +17,9 @@ class EntityCollection {
   virtual std::shared_ptr<Entity> Item(long index) const = 0;
 };
 
-class ModelSpace : public EntityCollection {
+// Model space and every block make entities with the same methods; each new entity is the
+// last item of the container that made it.
+class EntityContainer : public EntityCollection {
  public:
   virtual std::shared_ptr<Line> AddLine(const Coordinates& startPoint, const Coordinates& endPoint) = 0;
   virtual std::shared_ptr<LightWeightPolyline> AddLightWeightPolyline(const Coordinates& vertices) = 0;
@@ -27,14 +29,20 @@ class ModelSpace : public EntityCollection {
                                                     const Coordinates& textPosition) = 0;
   virtual std::shared_ptr<Text> AddText(const std::string& textString, const Coordinates& insertionPoint,
                                         double height) = 0;
+  virtual std::shared_ptr<PointEntity> AddPoint(const Coordinates& point) = 0;
+  // Refused for a block that holds this container, directly or through other blocks.
   virtual std::shared_ptr<BlockReference> InsertBlock(const Coordinates& insertionPoint, const std::string& name,
                                                       double xScale, double yScale, double zScale,
                                                       double rotation) = 0;
 };
 
-class Block : public EntityCollection {
+class ModelSpace : public EntityContainer {};
+
+class Block : public EntityContainer {
  public:
   virtual std::string Name() const = 0;
+  // The base point: a reference's insertion point puts it there.
+  virtual Coordinates Origin() const = 0;
   // Refused for model and paper space and for a block that a reference still uses.
   virtual void Delete() = 0;
 };
@@ -46,6 +54,9 @@ class Blocks {
   virtual long Count() const = 0;
   virtual std::shared_ptr<Block> Item(long index) const = 0;
   virtual std::shared_ptr<Block> Item(const std::string& name) const = 0;
+  // A new, empty block with its base point at insertionPoint. Refused when a block of that name
+  // (in any case) exists, or when the name is empty or holds a character a block name cannot.
+  virtual std::shared_ptr<Block> Add(const Coordinates& insertionPoint, const std::string& name) = 0;
 };
 
 class SelectionSet {

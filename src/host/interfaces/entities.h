@@ -79,6 +79,12 @@ class DimRotated : public Dimension {
 
 class DimAligned : public Dimension {};
 
+// A point entity (named so that it does not read as a geometric point).
+class PointEntity : public Entity {
+ public:
+  virtual host::Coordinates Coordinates() const = 0;
+};
+
 // Alignment values of a text.
 enum TextAlignment : int {
   kAlignmentLeft = 0,

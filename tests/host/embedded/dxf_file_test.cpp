@@ -2,12 +2,11 @@
 // elsewhere keep what the host does not model, and a file that is no drawing is refused.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "common/error.h"
 #include "host/embedded/dxf_writer.h"
+#include "host/embedded/entity_description.h"
 #include "host/embedded/python_checker.h"
 #include "host/embedded/sample_drawing.h"
 #include "support/temp_root.h"
@@ -15,50 +14,7 @@
 namespace bexel::host::embedded {
 namespace {
 
-std::string N(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.9g", v);
-  return buffer;
-}
-std::string N(const host::Coordinates& c) {
-  std::string text;
-  for (double v : c) text += N(v) + ",";
-  return text;
-}
-
-// Everything the host tells about an entity.
-std::string Describe(const std::shared_ptr<host::Entity>& e) {
-  std::ostringstream s;
-  s << e->ObjectName() << "|" << e->Layer() << "|" << e->Color() << "|" << e->Linetype() << "|" << e->Lineweight() << "|";
-  if (auto l = std::dynamic_pointer_cast<host::Line>(e)) s << N(l->StartPoint()) << N(l->EndPoint());
-  if (auto p = std::dynamic_pointer_cast<host::LightWeightPolyline>(e)) {
-    s << N(p->Coordinates()) << p->Closed() << N(p->ConstantWidth());
-  }
-  if (auto t = std::dynamic_pointer_cast<host::Text>(e)) {
-    s << t->TextString() << N(t->Height()) << N(t->ScaleFactor()) << N(t->Rotation()) << t->StyleName()
-      << t->Alignment() << N(t->TextAlignmentPoint()) << (t->TrueColor() ? int(t->TrueColor()->green) : -1);
-  }
-  if (auto r = std::dynamic_pointer_cast<host::BlockReference>(e)) {
-    s << r->Name() << N(r->InsertionPoint()) << N(r->XScaleFactor()) << N(r->YScaleFactor()) << N(r->Rotation());
-  }
-  if (auto d = std::dynamic_pointer_cast<host::Dimension>(e)) {
-    s << N(d->ExtLine1Point()) << N(d->ExtLine2Point()) << N(d->DimLinePoint()) << d->StyleName()
-      << N(d->ScaleFactor()) << N(d->TextPosition()) << N(d->Measurement());
-  }
-  return s.str();
-}
-
-std::vector<std::string> DescribeAll(host::Document& document) {
-  std::vector<std::string> all;
-  auto space = document.ModelSpace();
-  for (long i = 0; i < space->Count(); ++i) all.push_back(Describe(space->Item(i)));
-  auto blocks = document.Blocks();
-  for (long i = 0; i < blocks->Count(); ++i) {
-    auto block = blocks->Item(i);
-    all.push_back("BLOCK " + block->Name() + " " + std::to_string(block->Count()));
-  }
-  return all;
-}
+using testing::DescribeDrawing;
 
 TEST(DxfFile, OurOwnFileLoadsBackAsAnEqualDrawing) {
   bexel::testing::TempRoot root;
@@ -67,13 +23,13 @@ TEST(DxfFile, OurOwnFileLoadsBackAsAnEqualDrawing) {
   const auto file = root.path() / "round.dxf";
   document->SaveAs(file);
   auto loaded = DocumentImpl::Open(file);
-  EXPECT_EQ(DescribeAll(*loaded), DescribeAll(*document));
+  EXPECT_EQ(DescribeDrawing(*loaded), DescribeDrawing(*document));
   EXPECT_EQ(std::get<double>(loaded->GetVariable("viewsize")), 3000);
   EXPECT_EQ(std::get<host::Coordinates>(loaded->GetVariable("viewctr")), (host::Coordinates{100, 200, 0}));
   // Loaded again and saved again, nothing drifts.
   const auto again = root.path() / "again.dxf";
   loaded->SaveAs(again);
-  EXPECT_EQ(DescribeAll(*DocumentImpl::Open(again)), DescribeAll(*document));
+  EXPECT_EQ(DescribeDrawing(*DocumentImpl::Open(again)), DescribeDrawing(*document));
 }
 
 TEST(DxfFile, AFileThatIsNoDrawingIsRefusedWithAClearMessage) {

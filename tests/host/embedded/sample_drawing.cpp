@@ -53,6 +53,19 @@ std::shared_ptr<DocumentImpl> SampleDocument() {
   z->SetLayer("H-0墙檩");
   auto t = space->InsertBlock({5000, 0, 0}, "H-T节板", 1, 1, 1, std::numbers::pi);
   t->SetLayer("H-0墙檩");
+  auto mark = space->AddPoint({1000, 500, 0});
+  mark->SetLayer("H-辅助线");
+  mark->SetColor(2);
+
+  auto block = document->Blocks()->Add({1000, 500, 0}, kSampleBlock);
+  std::vector<std::shared_ptr<host::Entity>> all;
+  for (long i = 0; i < space->Count(); ++i) all.push_back(space->Item(i));
+  document->CopyObjects(all, block);
+  block->AddLine({1000, 500, 0}, {1000, 900, 0})->SetColor(kColorByBlock);
+  block->AddPoint({1000, 900, 0})->SetLayer("H-辅助线");
+  block->AddText("端板", {1000, 950, 0}, 50)->SetLayer("H-文字");
+  block->AddDimAligned({1000, 500, 0}, {1000, 900, 0}, {900, 700, 0})->SetLayer("H_标注详");
+  space->InsertBlock({20000, 0, 0}, kSampleBlock, 0.5, 0.5, 1, std::numbers::pi / 2)->SetLayer("H-构件");
   return document;
 }
 
