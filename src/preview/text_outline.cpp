@@ -76,11 +76,7 @@ class Temporaries {
 
   void DeleteText() { Delete(text); }
   void DeleteReference() { Delete(reference); }
-  void DeleteBlock() {
-    if (!block) return;
-    block->Delete();
-    block.reset();
-  }
+  void DeleteBlock() { Delete(block); }
   void RemoveFile() {
     std::error_code error;
     if (!file.empty() && std::filesystem::exists(file, error)) std::filesystem::remove(file, error);
@@ -95,10 +91,10 @@ class Temporaries {
     }
   }
   template <class T>
-  static void Delete(std::shared_ptr<T>& entity) {
-    if (!entity) return;
-    entity->Delete();
-    entity.reset();
+  static void Delete(std::shared_ptr<T>& object) {
+    if (!object) return;
+    object->Delete();
+    object.reset();
   }
 
   std::shared_ptr<host::SelectionSet> addedSet_;
