@@ -22,13 +22,11 @@ class PrimitivesTest : public ::testing::Test {
     session::ResetSession();
     app_ = host::embedded::ApplicationImpl::Start();
     bexel_.shouhg38(app_, 0, {0, 0, 0}, 0);
+    space_ = app_->ActiveDocument()->ModelSpace();
   }
   ~PrimitivesTest() override { session::ResetSession(); }
 
-  host::ModelSpace& Space() {
-    space_ = app_->ActiveDocument()->ModelSpace();
-    return *space_;
-  }
+  host::ModelSpace& Space() { return *space_; }
   template <class T>
   std::shared_ptr<T> Last() {
     auto entity = std::dynamic_pointer_cast<T>(Space().Item(Space().Count() - 1));
