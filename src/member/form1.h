@@ -1,0 +1,189 @@
+#pragma once
+// The member dialog: the inputs of one welded H-section member, the spec set, the preview area
+// and the exits (confirm, cancel, pick a spec on screen).
+//
+// The handlers are split by job: form1_layout.cpp (controls and their design-time state),
+// form1_load.cpp (load, restore, unload), form1_exits.cpp (confirm, cancel, close box, pick on
+// screen), form1_types.cpp (the type switch), form1_options.cpp (check boxes and the rules
+// between inputs), form1_spec.cpp (spec texts and the spec set), form1_preview.cpp (redraw and
+// error banner), form1_keys.cpp (key filters and the label exchanges), form1_controls.cpp
+// (control access and the adapter the checks read).
+//
+// The decisions live in the logic files of this folder (checks, spec texts, records, names,
+// restore rules, key filters); the dialog only moves values between them and its controls.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "forms/forms.h"
+#include "host/interfaces/collections.h"
+#include "member/restore_rules.h"
+#include "member/settings_record.h"
+#include "member/spec_set.h"
+
+namespace bexel::member {
+
+inline constexpr std::string_view kForm1Caption = "Trabex V1.0";
+inline constexpr std::string_view kForm1MessageTitle = "Trabex";
+// The named selection set through which the drawing's texts are read into the spec set.
+inline constexpr std::string_view kSpecSelectionSet = "qad#%hg";
+// The title of the box that reports a failure while the error banner is drawn.
+inline constexpr std::string_view kBannerFailureTitle = "请完善参数";
+
+// Zoom and pan of the preview. The fitted view (scale 1, no pan) leaves cmdZoom disabled.
+struct PreviewView {
+  double scale = 1.0;
+  double panX = 0;
+  double panY = 0;
+  bool IsFitted() const { return scale == 1.0 && panX == 0 && panY == 0; }
+};
+
+class Form1 : public forms::Form {
+ public:
+  explicit Form1(forms::Ui& ui);
+  ~Form1() override;
+
+  // Applies a section spec text ("H400~300x200x6x10/12") to the section inputs and redraws;
+  // loads the dialog first when needed. A text with fewer than four parts raises the
+  // subscript error before any input changes. Returns true when it ran to its end.
+  bool JiShiGX(std::string_view s);
+  // Checks the inputs and redraws the preview, or shows the first failure as a banner.
+  void YuLan();
+
+  bool SpecSetContains(std::string_view text) const { return specs_.Contains(text); }
+  int MemberType() const { return mMemberType; }
+  const LastNames& LastMemberNames() const { return mLastName; }
+  bool IsReady() const { return mReady; }
+  const PreviewView& View() const { return view_; }
+
+  // One column of the type table (form1_types.cpp).
+  struct TypeRules;
+
+ protected:
+  void OnLoad() override;
+  void OnActivate() override;
+  void OnQueryUnload(forms::UnloadMode mode, bool& cancel) override;
+  void OnUnload(bool& cancel) override;
+
+ private:
+  class Inputs;
+
+  // Clears mReady while a handler rewrites several inputs, and sets it again however the
+  // handler ends, so that the intermediate redraws move no focus.
+  class ReadyPause {
+   public:
+    explicit ReadyPause(Form1& form) : ready_(form.mReady) { ready_ = false; }
+    ~ReadyPause() { ready_ = true; }
+    ReadyPause(const ReadyPause&) = delete;
+    ReadyPause& operator=(const ReadyPause&) = delete;
+
+   private:
+    bool& ready_;
+  };
+
+  // form1_layout.cpp
+  void CreateControls();
+  void SetInitialValues();
+  void SetDesignState();
+
+  // form1_controls.cpp
+  forms::TextBox& Txt(std::string_view name) const { return Get<forms::TextBox>(name); }
+  forms::ComboBox& Cbo(std::string_view name) const { return Get<forms::ComboBox>(name); }
+  forms::CheckBox& Chk(std::string_view name) const { return Get<forms::CheckBox>(name); }
+  forms::EditControl& Edit(std::string_view name) const { return Get<forms::EditControl>(name); }
+  forms::Control& Ctl(std::string_view name, int index = forms::kNoIndex) const;
+  bool Checked(std::string_view checkBox) const { return Chk(checkBox).Value() == 1; }
+  // Enabled, and for a text or combo box painted in the enabled colour; or disabled and
+  // painted in the disabled colour.
+  void SetAvailable(forms::Control& control, bool available);
+  void SetAvailable(std::string_view name, bool available, int index = forms::kNoIndex);
+  // Focus for a check box's input: only while the dialog is ready; a text box gets its whole
+  // text selected. A control that cannot take the focus is left alone.
+  void FocusInput(forms::Control& control);
+  // Runs `body` under the dialog's error trap.
+  void Trapped(const std::function<void()>& body);
+  std::function<void()> Handler(std::function<void()> body);
+
+  // form1_load.cpp
+  void ReadDataFile();
+  void ApplyRestorePlan(const std::vector<RestoreStep>& plan);
+  void ApplyMissingFileDefaults();
+  void ApplyUnusableRecordDefaults();
+  void PrepareSpecSelection();
+  void SizeDropDowns();
+
+  // form1_exits.cpp
+  void WireExits();
+  void Confirm();
+  void SaveDataFile(const MemberSettings& settings);
+
+  // form1_types.cpp
+  void SwitchType(int type);
+  void ApplyTypeRules(int type);
+  void ApplySectionRules(const TypeRules& rules);
+  void ApplySlopeRules(const TypeRules& rules);
+  void ApplyEndPlateRules(const TypeRules& rules);
+  void ApplyJointRules(const TypeRules& rules);
+
+  // form1_options.cpp
+  void WireOptions();
+  void WireCheckBox(std::string_view name, std::function<void()> rule);
+  void SecondValueRule(std::string_view checkBox, std::string_view input);
+  void AngleCheckRule();
+  void SlopeTextRule();
+  void LeftJointRule();
+  void RightJointRule();
+  void EndTwoRule();
+  void DetailRule();
+  void ThicknessRule(int end);
+  bool SlopeIsStandard() const;
+  bool AnyJointChecked() const;
+
+  // form1_spec.cpp
+  void WireSpecSet();
+  void PickSpec();
+  void AddSpec();
+  void DeleteSpec();
+  void ListMouseUp(const forms::MouseEvent& event);
+  void ReadSpecsFromDrawing();
+  std::shared_ptr<host::SelectionSet> SpecSelection();
+  // Shows the spec set in the list with `selected` selected, without firing the list's Click.
+  void ShowSpecSet(int selected);
+  void SelectListQuietly(int index);
+  // The list's selection and buttons after a redraw that found the spec text `spec` valid.
+  void SyncSpecList(const std::string& spec);
+
+  // form1_preview.cpp
+  void Redraw();
+  void ShowPreviewError(std::string_view firstLine, std::string_view secondLine, forms::Control& offender);
+  void DrawBanner(std::string_view firstLine, std::string_view secondLine);
+  void ClearPicture();
+  // The member's elevation, weights and text outlines: drawn by the preview, which is not part
+  // of the dialog yet. Nothing is drawn here until then.
+  void DrawMember();
+  void EnableAfterRedraw();
+  std::string CurrentSpecText() const;
+
+  // form1_keys.cpp
+  void WireKeys();
+  void CapitaliseSpecName();
+  void WireExchanges();
+  void ExchangeTexts(std::string_view first, std::string_view second);
+  void ExchangeStiffeners();
+  void ExchangeHeights();
+
+  int mMemberType = 0;
+  LastNames mLastName;
+  bool mReady = false;
+  forms::Color mEnabledBack = forms::kWindowColor;
+  forms::Color mDisabledBack = forms::kButtonFaceColor;
+
+  SpecSet specs_;
+  PreviewView view_;
+  bool redrawPassed_ = false;
+  std::shared_ptr<host::SelectionSet> specSelection_;
+  std::unique_ptr<Inputs> inputs_;
+};
+
+}  // namespace bexel::member

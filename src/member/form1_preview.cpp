@@ -1,0 +1,108 @@
+// The redraw of the member dialog: the live checks, then either the error banner of the first
+// failure or a fresh picture with the spec text written back and the spec list kept in step.
+#include <cmath>
+#include <exception>
+
+#include "common/numbers.h"
+#include "member/form1.h"
+#include "member/form1_inputs.h"
+#include "member/live_checks.h"
+#include "member/spec_text.h"
+
+namespace bexel::member {
+namespace {
+
+constexpr forms::Color kPreviewGreen = forms::Color::Rgb(0, 255, 0);
+constexpr forms::Color kBannerWhite = forms::Color::Rgb(255, 255, 255);
+constexpr forms::Color kBannerBlue = forms::Color::Rgb(49, 106, 197);
+
+}  // namespace
+
+void Form1::YuLan() {
+  // A type switch rewrites many inputs at once; it redraws once when it is done.
+  if (!Chk("chkYouJie").Tag().empty()) return;
+  Trapped([this] { Redraw(); });
+}
+
+void Form1::Redraw() {
+  if (const std::optional<CheckFailure> failure = FirstFailingLiveCheck(*inputs_)) {
+    redrawPassed_ = false;
+    ShowPreviewError(failure->firstLine, failure->secondLine, Ctl(failure->focus));
+    return;
+  }
+  ClearPicture();
+  const std::string spec = CurrentSpecText();
+  Txt("txtGuiGe").SetText(spec);
+  SyncSpecList(spec);
+  DrawMember();
+  redrawPassed_ = true;
+  EnableAfterRedraw();
+}
+
+std::string Form1::CurrentSpecText() const {
+  SectionInputs section;
+  section.name = Trim(Txt("txtGouJianName").Text());
+  section.taperedDepth = Checked("chkJieMian");
+  section.height1 = Txt("txtJieMian1").Text();
+  section.height2 = Txt("txtJieMian2").Text();
+  section.twoWidths = Checked("chkWidth");
+  section.width1 = Txt("txtWidth1").Text();
+  section.width2 = Txt("txtWidth2").Text();
+  section.web = Txt("txtFuBanHou").Text();
+  section.twoFlanges = Checked("chkYiHou");
+  section.flange1 = Txt("txtYiHou1").Text();
+  section.flange2 = Txt("txtYiHou2").Text();
+  return BuildSpecText(section);
+}
+
+void Form1::ClearPicture() {
+  auto& pic = Get<forms::PictureBox>("Pic");
+  if (pic.ForeColor() != kPreviewGreen) pic.SetForeColor(kPreviewGreen);
+  pic.Cls();
+}
+
+void Form1::DrawMember() {
+  // The elevation, the weight labels and the text outlines of the member are drawn here once
+  // the preview drawing is part of the dialog; until then the picture stays cleared.
+}
+
+void Form1::EnableAfterRedraw() {
+  SetAvailable("cmdOk", true);
+  SetAvailable("HSrScale", true);
+  SetAvailable("cmdZoom", !view_.IsFitted());
+}
+
+void Form1::ShowPreviewError(std::string_view firstLine, std::string_view secondLine, forms::Control& offender) {
+  for (const char* name : {"cmdOk", "HSrScale", "cmdZoom", "cmdAdd"}) SetAvailable(name, false);
+  try {
+    DrawBanner(firstLine, secondLine);
+  } catch (const forms::UiScriptError&) {
+    throw;
+  } catch (...) {
+    forms::ReportTrapped(ui(), kBannerFailureTitle, std::current_exception());
+    return;
+  }
+  if (!mReady || ActiveControl() == &offender || !forms::TryFocus(offender)) return;
+  if (offender.Kind() == forms::ControlKind::TextBox) forms::SelectWholeText(offender);
+}
+
+// A blue band over the picture's upper middle with the two lines in white, measured in the
+// picture's current units (y runs upwards once the preview has scaled it).
+void Form1::DrawBanner(std::string_view firstLine, std::string_view secondLine) {
+  auto& pic = Get<forms::PictureBox>("Pic");
+  const double w = pic.TextWidth("1");
+  const double sw = pic.ScaleWidth();
+  const double sh = pic.ScaleHeight();
+  const Point corner{w / 2, std::abs(sh) / 1.8 + 0.8 * w};
+  pic.FilledBox(corner, Point{corner.x + sw - 1.1 * w, corner.y - 5.8 * w}, kBannerBlue);
+  pic.SetForeColor(kBannerWhite);
+  pic.SetCurrentX(w);
+  pic.SetCurrentY(sh < 0 ? std::abs(sh) / 1.8 : std::abs(sh) / 2.2);
+  pic.Print(firstLine);
+  const double down = sh < 0 ? -1.0 : 1.0;
+  pic.SetCurrentX(w);
+  pic.SetCurrentY(pic.CurrentY() + down * w / 2);
+  pic.Print(secondLine);
+}
+
+}  // namespace bexel::member

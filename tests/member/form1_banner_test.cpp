@@ -1,0 +1,85 @@
+// The live checks as the dialog shows them: the banner of the first failure, the focus on its
+// control, and the buttons that wait for a valid member.
+#include <utility>
+#include <vector>
+
+#include "member/form1_fixture.h"
+#include "member/member_types.h"
+
+namespace bexel::member::testing {
+namespace {
+
+struct BannerCase {
+  const char* what;
+  int type;
+  std::vector<std::pair<const char*, const char*>> pastes;  // in order
+  std::vector<const char*> clicks;                          // after the pastes
+  std::vector<std::string> banner;
+  const char* focus;  // the active control afterwards
+};
+
+const std::vector<BannerCase>& Cases() {
+  static const std::vector<BannerCase> cases = {
+      {"a height below the range", kColumn, {{"txtJieMian1", "98"}}, {},
+       {"请填写第一个截面高度,", "范围：99～2500之间的整数。"}, "txtJieMian1"},
+      {"an empty spec name", kColumn, {{"txtGouJianName", ""}}, {}, {"请填写规格名,1～2个字母。"}, "txtGouJianName"},
+      {"a wider flange moves the focus to the plate width", kColumn, {{"txtWidth1", "250"}}, {},
+       {"端板1宽度要求不小于截面宽度1（250），", "且≤800，整数。"}, "txtKuanDu1"},
+      {"end 2 of a column is its top plate", kColumn, {{"cboHouDu2", "7"}}, {},
+       {"请填写顶板厚度,范围:8～50之间的整数，", "也可以为0,表示无端板。"}, "cboHouDu2"},
+      {"end 2 of a beam is an end plate", kBeam, {{"cboHouDu2", "7"}}, {},
+       {"请填写端板2厚度,范围:8～50之间的整数，", "也可以为0,表示无端板。"}, "cboHouDu2"},
+      {"a column slope must be vertical", kColumn, {{"cboAngle", "10"}}, {}, {"柱子只能为“90度”或“270度”。"}, "cboAngle"},
+      {"insets that leave less than 200", kBeam,
+       {{"txtNeiShou1", "2000"}, {"txtNeiShou2", "2000"}, {"txtDingChang", "4000"}}, {},
+       {"两个端板的内收长度过大,内收后,构件实际长度不能小", "于200。请调整端板1或端板2的内收长度。"}, "txtNeiShou1"},
+      {"an unchecked box leaves its input unchecked", kColumn, {{"txtZiGaoJM", "100"}}, {"chkZiGaoJM"}, {},
+       "chkZiGaoJM"},
+      {"a checked box brings its input back into the checks", kColumn, {{"txtZiGaoJM", "100"}}, {},
+       {"标注截面字高需要300～700之间的整数。"}, "txtZiGaoJM"},
+      {"a disabled control cannot take the focus", kColumn, {}, {"chkYouJie"},
+       {"类型为柱子时,左接和右接至少选中一个。"}, "chkYouJie"},
+  };
+  return cases;
+}
+
+TEST_F(Form1Test, AFailedCheckShowsItsBannerFocusesItsControlAndHoldsTheButtons) {
+  for (const BannerCase& c : Cases()) {
+    SCOPED_TRACE(c.what);
+    Open();
+    user_->Click({"optType", c.type});
+    for (const auto& [control, text] : c.pastes) user_->Paste(control, text);
+    for (const char* control : c.clicks) user_->Click(control);
+
+    EXPECT_EQ(Banner(), c.banner);
+    EXPECT_EQ(ActiveName(), c.focus);
+    const bool failed = !c.banner.empty();
+    for (const char* button : {"cmdOk", "HSrScale", "cmdAdd"}) EXPECT_EQ(Enabled(button), !failed) << button;
+    EXPECT_FALSE(Enabled("cmdZoom"));
+  }
+}
+
+TEST_F(Form1Test, TheFocusedControlGetsItsWholeTextSelectedUnlessTheUserIsTypingThere) {
+  Open();
+  user_->Paste("txtKuanDu2", "300");
+  user_->Paste("txtWidth1", "250");
+  const auto& plate = form_->Get<forms::TextBox>("txtKuanDu1");
+  EXPECT_EQ(ActiveName(), "txtKuanDu1");
+  EXPECT_EQ(plate.SelStart(), 0);
+  EXPECT_EQ(plate.SelLength(), 3);
+
+  user_->Select("txtKuanDu1", 3, 0);
+  user_->Type("txtKuanDu1", "\b\b\b25");  // "25" fails as well: the caret stays behind it
+  EXPECT_EQ(Banner().at(0), "端板1宽度要求不小于截面宽度1（250），");
+  EXPECT_EQ(plate.SelStart(), 2);
+  EXPECT_EQ(plate.SelLength(), 0);
+
+  user_->Type("txtKuanDu1", "0");
+  EXPECT_TRUE(Banner().empty());
+  EXPECT_TRUE(Enabled("cmdOk"));
+  EXPECT_TRUE(Enabled("HSrScale"));
+  EXPECT_EQ(Text("txtGuiGe"), "H300~500x250x6x8");
+}
+
+}  // namespace
+}  // namespace bexel::member::testing
