@@ -33,6 +33,13 @@ class clsBexel {
   // Ends the session: releases the text colour, model space, document and application. No error trap.
   bool dfhrstas();
 
+  // Opens the member dialog: keeps the colour, width factor and layer of the texts it writes,
+  // applies the spec text `s` unless it is empty (to the dialog still loaded after "屏幕选取",
+  // or to a freshly loaded one), shows the dialog modally and returns its result split at the
+  // field separator. A cancelled dialog gives no elements; "屏幕选取" gives the one field "2".
+  std::vector<std::string> jkdf4u(const std::optional<host::TrueColor>& Col, float Sc, const std::string& La,
+                                  const std::string& s);
+
   // Drawing primitives: each creates one entity in the session's model space, sets its
   // properties in a fixed order and reports success.
   bool lac3df(const host::Coordinates& p1, const host::Coordinates& p2, const std::string& Layer, std::int16_t Col);
