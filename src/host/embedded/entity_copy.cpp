@@ -24,6 +24,15 @@ std::vector<std::pair<std::size_t, std::size_t>> Parts(const Tags& tags) {
   return parts;
 }
 
+// The block that owns the entity itself (its first 330 tag before anything follows it).
+const std::string* BlockOwner(const Tags& tags) {
+  for (const Tag& tag : tags) {
+    if (tag.code == 0) break;
+    if (tag.code == 330) return &tag.value;
+  }
+  return nullptr;
+}
+
 bool OwnsOrIsWatched(int code) { return code == 102 || (code >= 350 && code <= 369); }
 
 // A foreign entity can be copied when nothing but its own parts refer to it: no reactors, no
@@ -36,6 +45,8 @@ void CheckForeignCopyable(const ForeignEntity& entity) {
   for (const Tag& tag : entity.tags) {
     if (tag.code == 5) handles.insert(tag.value);
   }
+  // What follows the entity is owned by it or, as some programs write it, by its block.
+  if (const std::string* block = BlockOwner(entity.tags)) handles.insert(*block);
   bool main = true;
   for (const auto& [begin, end] : Parts(entity.tags)) {
     int owners = 0;
@@ -49,14 +60,15 @@ void CheckForeignCopyable(const ForeignEntity& entity) {
   }
 }
 
-// The tags of a copy: new handles, the new block as owner of the entity, its own handle as the
-// owner of what follows it, and the paper space flag as the new block wants it.
+// The tags of a copy: new handles, the new block as the owner where the block was, the copy's
+// own handles where the entity's were, and the paper space flag as the new block wants it.
 Tags CopiedTags(Drawing& drawing, const ForeignEntity& entity, const BlockImpl& owner, Handle& handle) {
   const Tags& from = entity.tags;
   std::map<std::string, std::string> renamed;
   for (const Tag& tag : from) {
     if (tag.code == 5) renamed.emplace(tag.value, HandleText(drawing.AllocateHandle()));
   }
+  if (const std::string* block = BlockOwner(from)) renamed.emplace(*block, HandleText(owner.recordHandle));
   Tags tags;
   bool main = true;
   for (const auto& [begin, end] : Parts(from)) {
@@ -65,7 +77,7 @@ Tags CopiedTags(Drawing& drawing, const ForeignEntity& entity, const BlockImpl& 
       if (tag.code == 67) continue;
       if (tag.code == 5) tag.value = renamed.at(tag.value);
       if (tag.code == 5 && main && handle == 0) handle = ParseHandle(tag.value);
-      if (tag.code == 330) tag.value = main ? HandleText(owner.recordHandle) : renamed.at(tag.value);
+      if (tag.code == 330) tag.value = renamed.at(tag.value);
       tags.push_back(tag);
       if (tag.code == 100 && tag.value == "AcDbEntity" && owner.IsPaperSpace()) tags.push_back({67, "1"});
     }
@@ -117,7 +129,9 @@ class Copier final : public EntityVisitor {
 BlockImpl& TargetOf(const DrawingEntity& source, BlockImpl* owner) { return owner != nullptr ? *owner : *source.owner(); }
 
 void CheckCopyable(const Drawing& drawing, const std::shared_ptr<DrawingEntity>& source, BlockImpl* owner) {
-  if (!source || !source->Alive() || &source->drawing() != &drawing) Refuse("对象无效：不是本图形中的对象");
+  if (!source) Refuse("对象无效：不是本图形中的对象");
+  if (!source->Alive()) Refuse("对象已被删除");
+  if (&source->drawing() != &drawing) Refuse("对象无效：不是本图形中的对象");
   if (auto* foreign = dynamic_cast<const ForeignEntity*>(source.get())) CheckForeignCopyable(*foreign);
   if (std::shared_ptr<BlockImpl> inserted = drawing.FindBlock(InsertedBlockName(*source))) {
     CheckNesting(*inserted, TargetOf(*source, owner));

@@ -98,6 +98,28 @@ TEST(Application, EachDrawingHasAWindowAfterTheMainWindow) {
   EXPECT_FALSE(desktop->UpdateWindow(0x7));
 }
 
+TEST(Application, ADrawingSavedUnderANewNameShowsItInItsWindows) {
+  bexel::testing::TempRoot root;
+  auto desktop = std::make_shared<DesktopImpl>();
+  auto application = ApplicationImpl::Start({}, desktop);
+  auto first = application->Active();
+  auto second = application->New();
+  first->SaveAs(root.path() / "梁GL-1.dxf");
+  EXPECT_EQ(first->Name(), "梁GL-1.dxf");
+  EXPECT_EQ(desktop->TopLevelWindowTitles(),
+            (std::vector<std::string>{std::string(kApplicationTitle) + " - [Drawing2.dxf]", "梁GL-1.dxf",
+                                      "Drawing2.dxf"}));
+  second->SaveAs(root.path() / "柱.dxf");
+  EXPECT_NE(desktop->FindWindowAfter(application->hwnd(), "柱.dxf"), 0);
+  EXPECT_EQ(desktop->FindWindowAfter(application->hwnd(), "Drawing2.dxf"), 0);
+  EXPECT_EQ(desktop->TopLevelWindowTitles().front(), std::string(kApplicationTitle) + " - [柱.dxf]");
+  // A closed drawing has no window left to rename.
+  application->Close(second);
+  second->SaveAs(root.path() / "柱2.dxf");
+  EXPECT_EQ(desktop->TopLevelWindowTitles(),
+            (std::vector<std::string>{std::string(kApplicationTitle) + " - [梁GL-1.dxf]", "梁GL-1.dxf"}));
+}
+
 TEST(Application, KeepsTheToolBarOfItsMenuGroup) {
   auto application = ApplicationImpl::Start({"16.2", 10, 20, 1600, 900});
   EXPECT_EQ(application->WindowLeft(), 10);

@@ -8,6 +8,7 @@
 #include "host/embedded/dxf_writer.h"
 #include "host/embedded/entity_description.h"
 #include "host/embedded/python_checker.h"
+#include "host/embedded/refusal_of.h"
 #include "host/embedded/sample_drawing.h"
 #include "support/temp_root.h"
 
@@ -136,6 +137,118 @@ TEST(DxfFile, ADrawingMadeElsewhereKeepsWhatTheHostDoesNotModel) {
   for (const char* kept : {"SAME CIRCLE", "SAME ARC", "SAME MTEXT", "SAME HATCH", "LAYER True",
                            "XRECORD [DXFTag(1, 'kept'), DXFTag(40, 3.5)]", "NEW 2"}) {
     EXPECT_NE(output->find(kept), std::string::npos) << kept << "\n" << *output;
+  }
+}
+
+// Entities drawn into paper space are saved there (with the paper space flag), not into model
+// space.
+TEST(DxfFile, EntitiesAddedToPaperSpaceStayThere) {
+  bexel::testing::TempRoot root;
+  auto document = DocumentImpl::New("Drawing1.dxf");
+  auto paper = document->Blocks()->Item("*Paper_Space");
+  paper->AddLine({0, 0, 0}, {100, 0, 0})->SetLayer("H-辅助线");
+  paper->AddPoint({10, 10, 0});
+  const auto file = root.path() / "paper.dxf";
+  document->SaveAs(file);
+  auto loaded = DocumentImpl::Open(file);
+  EXPECT_EQ(loaded->ModelSpace()->Count(), 0);
+  auto kept = loaded->Blocks()->Item("*Paper_Space");
+  ASSERT_EQ(kept->Count(), 2);
+  EXPECT_EQ(kept->Item(0)->ObjectName(), "AcDbLine");
+  EXPECT_EQ(kept->Item(0)->Layer(), "H-辅助线");
+  EXPECT_EQ(kept->Item(1)->ObjectName(), "AcDbPoint");
+}
+
+// Entities of other programs in model and paper space, some of which stand on their own.
+constexpr const char* kForeignCopiesScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.new("R2000")
+doc.encoding = "gbk"
+msp = doc.modelspace()
+msp.add_circle((10, 20), 5, dxfattribs={"color": 3})
+msp.add_polyline2d([(0, 0), (10, 0), (10, 10)])
+tag = doc.blocks.new("TAG")
+tag.add_attdef("NO", (0, 0), dxfattribs={"height": 2.5})
+msp.add_blockref("TAG", (50, 50)).add_attrib("NO", "A-1", (50, 50))
+msp.add_circle((0, 0), 1).new_extension_dict()
+doc.layout("Layout1").add_circle((5, 5), 2)
+doc.saveas(sys.argv[1])
+# Attributes and vertices owned by their entity, as CAD programs write them.
+lines = open(sys.argv[1], encoding="gbk").read().split("\n")
+parent, follower = None, False
+for i in range(0, len(lines) - 3, 2):
+    if lines[i].strip() == "0":
+        follower = parent is not None and lines[i + 1].strip() in ("ATTRIB", "VERTEX", "SEQEND")
+        if lines[i + 1].strip() in ("INSERT", "POLYLINE"): parent = lines[i + 3].strip()
+        elif not follower: parent = None
+    elif follower and lines[i].strip() == "330" and lines[i - 2].strip() == "5":
+        lines[i + 1] = parent
+open(sys.argv[1], "w", encoding="gbk", newline="").write("\n".join(lines))
+)PY";
+
+// Handles used twice, attributes or vertices not owned by their entity, the audit, and each
+// entity of the block with its owner.
+constexpr const char* kCopiesCheckScript = R"PY(
+import sys, collections, ezdxf
+lines = open(sys.argv[1], encoding="gbk").read().split("\n")
+entities = []  # type, handle, owner, paper space flag
+for i in range(0, len(lines) - 1, 2):
+    code, value = lines[i].strip(), lines[i + 1].strip()
+    slot = {"5": 1, "330": 2, "67": 3}.get(code)
+    if code == "0": entities.append([value, None, None, None])
+    elif entities and slot and entities[-1][slot] is None: entities[-1][slot] = value
+handles = collections.Counter(e[1] for e in entities if e[1])
+print("TWICE", sorted(h for h, n in handles.items() if n > 1))
+print("PAPER", [e[0] for e in entities if e[3] == "1"])
+parent, strays = None, 0
+for kind, handle, owner, paper in entities:
+    if kind in ("ATTRIB", "VERTEX", "SEQEND"): strays += owner != parent
+    else: parent = handle if kind in ("INSERT", "POLYLINE") else None
+print("STRAYS", strays)
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+print("AUDIT errors=%d fixes=%d" % (len(auditor.errors), len(auditor.fixes)))
+block = doc.blocks.get("外部对象")
+for e in block:
+    d = e.dxf
+    owned = d.owner == block.block_record_handle
+    if e.dxftype() == "CIRCLE":
+        print("CIRCLE", owned, d.paperspace, "%g,%g r=%g c=%d" % (d.center.x, d.center.y, d.radius, d.get("color", 256)))
+    elif e.dxftype() == "POLYLINE":
+        print("POLYLINE", owned, [tuple(v.dxf.location)[:2] for v in e.vertices])
+    elif e.dxftype() == "INSERT":
+        print("INSERT", owned, d.name, [(a.dxf.tag, a.dxf.text) for a in e.attribs])
+print("INSERTED", [e.dxf.name for e in doc.modelspace() if e.dxftype() == "INSERT"])
+)PY";
+
+TEST(DxfFile, ForeignEntitiesThatStandOnTheirOwnAreCopiedIntoABlock) {
+  if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  bexel::testing::TempRoot root;
+  const auto original = root.path() / "foreign.dxf";
+  ASSERT_TRUE(testing::RunPython(kForeignCopiesScript, "'" + original.string() + "'"));
+  auto document = DocumentImpl::Open(original);
+  auto space = document->ModelSpace();
+  ASSERT_EQ(space->Count(), 4);
+  auto paper = document->Blocks()->Item("*Paper_Space");
+  ASSERT_EQ(paper->Count(), 1);
+
+  auto block = document->Blocks()->Add({0, 0, 0}, "外部对象");
+  document->CopyObjects({space->Item(0), space->Item(1), space->Item(2), paper->Item(0)}, block);
+  const std::string refused = testing::Refusal([&] { document->CopyObjects({space->Item(3)}, block); });
+  EXPECT_NE(refused.find("不能复制此类对象（CIRCLE）：它带有扩展字典"), std::string::npos) << refused;
+  ASSERT_EQ(block->Count(), 4);
+  block->Item(0)->SetColor(5);
+  space->InsertBlock({100, 0, 0}, "外部对象", 1, 1, 1, 0);
+  const auto saved = root.path() / "copied.dxf";
+  document->SaveAs(saved);
+
+  auto output = testing::RunPython(kCopiesCheckScript, "'" + saved.string() + "'");
+  ASSERT_TRUE(output);
+  for (const char* expected : {"TWICE []", "PAPER ['CIRCLE']", "STRAYS 0", "AUDIT errors=0 fixes=0", "CIRCLE True 0 10,20 r=5 c=5",
+                               "POLYLINE True [(0.0, 0.0), (10.0, 0.0), (10.0, 10.0)]",
+                               "INSERT True TAG [('NO', 'A-1')]", "CIRCLE True 0 5,5 r=2 c=256",
+                               "INSERTED ['TAG', '外部对象']"}) {
+    EXPECT_NE(output->find(expected), std::string::npos) << expected << "\n" << *output;
   }
 }
 

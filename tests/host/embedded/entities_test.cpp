@@ -8,20 +8,12 @@
 
 #include "common/error.h"
 #include "host/embedded/document.h"
+#include "host/embedded/refusal_of.h"
 
 namespace bexel::host::embedded {
 namespace {
 
-// The description of the host's refusal, or "" when the call went through.
-std::string Refusal(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), ErrorNumber::Automation);
-    return error.description();
-  }
-  return "";
-}
+using testing::Refusal;
 
 class EntitiesTest : public ::testing::Test {
  protected:
@@ -51,6 +43,7 @@ TEST_F(EntitiesTest, RefusesWhatTheDrawingLacksOrCannotHold) {
       {"missing block", [&] { space->InsertBlock({0, 0, 0}, "H-X型钢", 1, 1, 1, 0); }, "块“H-X型钢”不存在"},
       {"two-number point", [&] { space->AddLine({0, 0}, {1, 1, 0}); }, "点无效"},
       {"point with NaN", [&] { space->AddText("A", {0, nan, 0}, 1); }, "点无效"},
+      {"point entity off the plane of numbers", [&] { space->AddPoint({0, 0, nan}); }, "点无效"},
       {"odd vertex list", [&] { space->AddLightWeightPolyline({0, 0, 1, 1, 2}); }, "顶点列表无效"},
       {"one vertex", [&] { space->AddLightWeightPolyline({0, 0}); }, "顶点列表无效"},
       {"zero text height", [&] { space->AddText("A", {0, 0, 0}, 0); }, "文字高度无效"},
@@ -131,6 +124,16 @@ TEST_F(EntitiesTest, BoundingBoxAndScaleOfBlockReferences) {
   EXPECT_EQ(box.maxPoint, (host::Coordinates{1070, 100, 0}));
   reference->ScaleEntity({1000, 0, 0}, 2);
   EXPECT_EQ(reference->GetBoundingBox().maxPoint, (host::Coordinates{1140, 200, 0}));
+}
+
+TEST_F(EntitiesTest, APointIsItsOwnBoxAndMovesWhenScaledAboutAnotherPoint) {
+  auto point = space->AddPoint({100, 50, 10});
+  EXPECT_EQ(point->ObjectName(), "AcDbPoint");
+  auto box = point->GetBoundingBox();
+  EXPECT_EQ(box.minPoint, (host::Coordinates{100, 50, 10}));
+  EXPECT_EQ(box.maxPoint, box.minPoint);
+  point->ScaleEntity({0, 50, 0}, 3);
+  EXPECT_EQ(point->Coordinates(), (host::Coordinates{300, 50, 30}));
 }
 
 TEST_F(EntitiesTest, BlocksAreDeletedOnlyWhenNoReferenceUsesThem) {
