@@ -55,6 +55,16 @@ void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation
                               .rotation = theta + kPi / 2});
 }
 
+// Level text beside a member steeper than 45° starts at an anchor on its right and ends at
+// one on its left.
+LabelSide SideOf(Point anchor, const preview::MemberElevation& elevation) {
+  const Point along = Direction(elevation.angle);
+  if (std::fabs(along.x) >= std::fabs(along.y)) return LabelSide::Centred;
+  const Point fromAxis = Minus(anchor, elevation.centre);
+  const double across = fromAxis.x - Dot(fromAxis, along) * along.x;
+  return across >= 0 ? LabelSide::StartsAt : LabelSide::EndsAt;
+}
+
 }  // namespace
 
 MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placement, double dimensionGap) {
@@ -82,7 +92,8 @@ MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placem
   if (p.type != preview::MemberType::GableColumn) sheet.endMarks = {sheet.start, sheet.end};
 
   if (const auto label = preview::PlaceSectionLabel(p, elevation, order.label)) {
-    sheet.label = SheetText{order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight};
+    sheet.label = SheetText{order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
+                            SideOf(label->anchor, elevation)};
   }
   AddDimensions(sheet, elevation, shift, dimensionGap);
   return sheet;

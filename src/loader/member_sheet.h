@@ -19,10 +19,16 @@ struct SheetLine {
   int colour = 256;
 };
 
+// How the label stands at its anchor. Texts are drawn level (the host cannot turn them), so a
+// label beside a steep member starts (or ends) at its anchor instead of being centred on it,
+// and never runs across the member.
+enum class LabelSide { Centred, StartsAt, EndsAt };
+
 struct SheetText {
   std::string text;
-  Point at;  // the middle of the text
+  Point at;  // the anchor, at mid-height of the text
   double height = 0;
+  LabelSide side = LabelSide::Centred;
 };
 
 struct SheetDimension {

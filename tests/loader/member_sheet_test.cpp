@@ -116,11 +116,26 @@ TEST(MemberSheetTest, EndsOfSlopedPickedAndMirroredMembers) {
   }
 }
 
-TEST(MemberSheetTest, LabelOnlyWhenAsked) {
+TEST(MemberSheetTest, LabelOnlyWhenAskedAndNeverAcrossASteepMember) {
   EXPECT_FALSE(Sheet(BeamResult({{kAnnotateSection, "0"}})).label);
   const MemberSheet detail = Sheet(BeamResult({{kDetail, "1"}, {kDetailTextHeight, "100"}}));
   ASSERT_TRUE(detail.label);  // the detail drawing labels inside the member
   EXPECT_DOUBLE_EQ(detail.label->height, 150);
+  EXPECT_EQ(detail.label->side, LabelSide::Centred);
+
+  // Level text beside a column starts right of it (or ends left of it when it points down).
+  for (const auto& [slope, side] : {std::pair{"90度", LabelSide::StartsAt}, {"270度", LabelSide::EndsAt}}) {
+    SCOPED_TRACE(slope);
+    const MemberSheet column = Sheet(ColumnResult({{kSlope, slope}}), {0, 0});
+    ASSERT_TRUE(column.label);
+    EXPECT_EQ(column.label->side, side);
+    for (const SheetLine& line : column.lines) {
+      for (Point p : {line.a, line.b}) {
+        const double beyond = side == LabelSide::StartsAt ? column.label->at.x - p.x : p.x - column.label->at.x;
+        EXPECT_GT(beyond, 0);
+      }
+    }
+  }
 }
 
 }  // namespace

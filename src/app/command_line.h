@@ -1,0 +1,32 @@
+#pragma once
+// The program's command line:
+//   trabex new FILE.dxf [--force]
+//   trabex COMMAND FILE.dxf [--script FILE] [--report FILE.json] [--png FILE.png]
+//                           [--pick X,Y ...] [--gui | --headless]
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bexel::app {
+
+struct CommandLine {
+  std::string command;  // "new", or the command to run ("TB", "Trabex", ...)
+  std::string drawing;
+  bool force = false;
+  std::string script;
+  std::string report;
+  std::string png;
+  std::vector<std::string> picks;
+  bool gui = false;
+  bool headless = false;
+};
+
+// The parsed command line, or the exit code after CLI11 printed help or an error.
+struct ParsedCommandLine {
+  std::optional<CommandLine> line;
+  int exitCode = 0;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+}  // namespace bexel::app

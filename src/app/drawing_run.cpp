@@ -1,0 +1,136 @@
+#include "app/drawing_run.h"
+
+#include "common/error.h"
+#include "host/embedded/application.h"
+#include "host/embedded/document.h"
+#include "loader/commands.h"
+#include "loader/drawing_layers.h"
+#include "plugin/cls_bexel.h"
+
+namespace bexel::app {
+
+namespace {
+
+constexpr const char* kNeededLayers[] = {loader::kOutlineLayer, loader::kInnerLayer, loader::kAuxiliaryLayer,
+                                         loader::kTextLayer, "H_标注详"};
+constexpr const char* kTextStyle = "DIM-FONT";
+constexpr const char* kDimensionStyle = "DIMN-H100";
+
+std::string Quoted(const std::filesystem::path& file) { return "“" + file.string() + "”"; }
+
+std::vector<std::string> MissingIn(const host::embedded::Drawing& drawing) {
+  std::vector<std::string> missing;
+  for (const char* layer : kNeededLayers) {
+    if (!drawing.HasLayer(layer)) missing.push_back(std::string("图层“") + layer + "”");
+  }
+  try {
+    drawing.CheckTextStyle(kTextStyle);
+  } catch (const RuntimeError&) {
+    missing.push_back(std::string("文字样式“") + kTextStyle + "”");
+  }
+  try {
+    drawing.CheckDimStyle(kDimensionStyle);
+  } catch (const RuntimeError&) {
+    missing.push_back(std::string("标注样式“") + kDimensionStyle + "”");
+  }
+  return missing;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "、") + part;
+  return text;
+}
+
+void Finish(RunOutcome& outcome, host::embedded::DocumentImpl& document, const std::filesystem::path& file) {
+  using loader::CommandStatus;
+  const auto& member = outcome.member;
+  if (member.status == CommandStatus::Cancelled) {
+    outcome.message = "命令已取消，图形未改动";
+    return;
+  }
+  if (member.status == CommandStatus::Failed) {
+    outcome.exitCode = kExitCommandFailed;
+    outcome.message = "构件未能绘制，图形未改动：" + (member.problems.empty() ? "" : member.problems.back());
+    return;
+  }
+  try {
+    document.SaveAs(file);
+    outcome.saved = true;
+    outcome.message = "构件已绘制，图形已保存：" + file.string();
+  } catch (const RuntimeError& error) {
+    outcome.exitCode = kExitCommandFailed;
+    outcome.message = "图形未能保存：" + error.description();
+  }
+}
+
+}  // namespace
+
+RunOutcome MakeNewDrawing(const std::filesystem::path& file, bool replace) {
+  RunOutcome outcome;
+  if (!replace && std::filesystem::exists(file)) {
+    outcome.exitCode = kExitUnreadableDrawing;
+    outcome.message = "文件" + Quoted(file) + "已存在，未覆盖（要覆盖请加 --force）";
+    return outcome;
+  }
+  try {
+    host::embedded::DocumentImpl::New(file.filename().string())->SaveAs(file);
+    outcome.saved = true;
+    outcome.message = "已按样板生成新图形：" + file.string();
+  } catch (const RuntimeError& error) {
+    outcome.exitCode = kExitCommandFailed;
+    outcome.message = "新图形未能保存：" + error.description();
+  }
+  return outcome;
+}
+
+std::vector<std::string> MissingTemplateContent(const std::filesystem::path& file) {
+  return MissingIn(*host::embedded::DocumentImpl::Open(file)->drawing());
+}
+
+RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path& file, forms::Ui& ui,
+                        loader::Picker& picker, const loader::MemberCommandOptions& options,
+                        const std::function<void(host::Document&)>& onOpened) {
+  RunOutcome outcome;
+  auto application = host::embedded::ApplicationImpl::Start();
+  std::shared_ptr<host::embedded::DocumentImpl> document;
+  try {
+    auto blank = application->Active();
+    document = application->Open(file);
+    application->Close(blank);
+  } catch (const RuntimeError& error) {
+    outcome.exitCode = kExitUnreadableDrawing;
+    outcome.message = "无法读取图形" + Quoted(file) + "：" + error.description();
+    return outcome;
+  }
+  if (const auto missing = MissingIn(*document->drawing()); !missing.empty()) {
+    outcome.exitCode = kExitMissingContent;
+    outcome.message = "图形" + Quoted(file) + "缺少" + Joined(missing) + "，请用 trabex new 按样板生成图形";
+    return outcome;
+  }
+  if (onOpened) onOpened(*document);
+
+  plugin::clsBexel bexel(ui);
+  std::string problem;
+  const auto alias = loader::DefineMemberCommand(
+      *application,
+      [&] {
+        outcome.ran = true;
+        outcome.member = loader::RunMemberCommand(bexel, application, picker, options);
+      },
+      &problem);
+  if (!problem.empty()) picker.Print(problem);
+  try {
+    loader::RunCommand(*application, command);
+  } catch (const RuntimeError& error) {
+    if (outcome.ran) throw;
+    outcome.exitCode = kExitUsage;
+    outcome.message = error.description() + "（可用的命令：" + loader::kMemberCommand +
+                      (alias ? "、" + *alias : std::string()) + "）";
+    return outcome;
+  }
+  Finish(outcome, *document, file);
+  return outcome;
+}
+
+}  // namespace bexel::app

@@ -1,0 +1,51 @@
+#pragma once
+// One run of the program on a drawing file: make a new drawing from the template, or open a
+// drawing, run a command on it with the given Ui and picker, and save it back.
+//
+// The drawing file is only ever replaced when the command drew its member, and then through a
+// temporary file renamed over it; a cancelled or failed command leaves it as it was.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/ui.h"
+#include "host/interfaces/document.h"
+#include "loader/member_command.h"
+#include "loader/picker.h"
+
+namespace bexel::app {
+
+// The program's exit codes.
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitCommandFailed = 1,     // the command failed, or the drawing could not be saved
+  kExitUnreadableDrawing = 2, // the drawing cannot be read (or a new one would overwrite a file)
+  kExitBadScript = 3,         // a script line cannot be read, or the script does not fit the dialog
+  kExitMissingContent = 4,    // the drawing lacks layers or styles the member drawing needs
+  kExitUsage = 5,             // a bad command line or an unknown command
+};
+
+struct RunOutcome {
+  int exitCode = kExitOk;
+  std::string message;  // what the program says at the end
+  bool ran = false;     // the command ran
+  bool saved = false;
+  loader::MemberCommandResult member;
+};
+
+// Writes a new drawing made from the template. An existing file is kept unless `replace`.
+RunOutcome MakeNewDrawing(const std::filesystem::path& file, bool replace);
+
+// The layers and styles of the template that the member drawing uses and `file` lacks.
+std::vector<std::string> MissingTemplateContent(const std::filesystem::path& file);
+
+// Opens the drawing, defines the member command with its short name, runs `command` (full or
+// short name) and saves the drawing when the member was drawn. A forms::UiScriptError (the
+// script does not fit the dialog) is passed on, with nothing saved. `onOpened` runs once the
+// drawing is open, before the command (for pickers that read the drawing).
+RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path& file, forms::Ui& ui,
+                        loader::Picker& picker, const loader::MemberCommandOptions& options,
+                        const std::function<void(host::Document&)>& onOpened = {});
+
+}  // namespace bexel::app

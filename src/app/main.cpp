@@ -1,0 +1,184 @@
+// trabex: makes drawings from the template and runs the member command on a drawing, with the
+// Qt dialog where a display exists, or headless with a script of user actions.
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+#include "app/command_line.h"
+#include "app/drawing_run.h"
+#include "app/recording_ui.h"
+#include "app/report.h"
+#include "app/run_picker.h"
+#include "app/script_player.h"
+#include "forms/picture_box.h"
+#include "forms/scripted_ui.h"
+#include "gui/gui_application.h"
+#include "gui/form_view.h"
+#include "gui/png_output.h"
+#include "gui/qt_ui.h"
+#include "loader/terminal_picker.h"
+
+namespace bexel::app {
+namespace {
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+int Say(int code, const std::string& message) {
+  (code == kExitOk ? std::cout : std::cerr) << message << "\n";
+  return code;
+}
+
+// The script's actions, or the exit code of a script that cannot be read.
+std::variant<std::vector<ScriptAction>, int> ReadScript(const std::string& path) {
+  if (path.empty()) return std::vector<ScriptAction>{};
+  std::ifstream in(path);
+  if (!in) return Say(kExitBadScript, "无法读取脚本“" + path + "”");
+  try {
+    return ParseScript(in);
+  } catch (const ScriptError& error) {
+    return Say(kExitBadScript, "脚本“" + path + "”" + error.what());
+  }
+}
+
+class Run {
+ public:
+  Run(const CommandLine& line, std::vector<ScriptAction> actions, bool gui)
+      : line_(line), gui_(gui), player_(std::move(actions)) {}
+
+  int Execute(int argc, char** argv);
+
+ private:
+  void PrepareGui();
+  void PrepareHeadless();
+  void RenderPreview(forms::Form& form);
+
+  const CommandLine& line_;
+  bool gui_;
+  ScriptPlayer player_;
+  forms::ScriptedUi scripted_;
+  std::unique_ptr<gui::QtUi> qt_;
+  std::unique_ptr<RecordingUi> ui_;
+  std::exception_ptr scriptFailure_;
+};
+
+void Run::PrepareGui() {
+  gui::UseCjkFont();
+  qt_ = std::make_unique<gui::QtUi>();
+  ui_ = std::make_unique<RecordingUi>(*qt_);
+  player_.SetScreenshot([this](forms::Form& form, const std::string& file) {
+    gui::FormView* view = qt_->ViewOf(form);
+    if (view == nullptr) return false;
+    QApplication::processEvents();
+    gui::GrabToPng(*view, file);
+    return true;
+  });
+  // The script plays on the shown window once its event loop runs; what is left is the user's.
+  ui_->OnShow([this](forms::Form& form) {
+    if (!player_.DialogActionsLeft()) return;
+    QTimer::singleShot(0, [this, &form] {
+      try {
+        forms::User user(form);
+        player_.PlayDialog(user);
+      } catch (...) {
+        scriptFailure_ = std::current_exception();
+        form.Hide();
+      }
+    });
+  });
+}
+
+void Run::PrepareHeadless() {
+  ui_ = std::make_unique<RecordingUi>(scripted_);
+  player_.QueueAnswers(scripted_);
+  ui_->OnShow([this](forms::Form&) { scripted_.AddScript([this](forms::User& user) { player_.PlayDialog(user); }); });
+}
+
+void Run::RenderPreview(forms::Form& form) {
+  if (line_.png.empty()) return;
+  if (const auto* picture = dynamic_cast<const forms::PictureBox*>(form.Find("Pic"))) {
+    gui::RenderPicturePng(*picture, line_.png);
+  }
+}
+
+int Run::Execute(int argc, char** argv) {
+  std::unique_ptr<QApplication> application;
+  if (gui_) {
+    application = std::make_unique<QApplication>(argc, argv);
+    PrepareGui();
+  } else {
+    PrepareHeadless();
+  }
+  ui_->OnClosed([this](forms::Form& form) { RenderPreview(form); });
+
+  loader::ScriptedPicker given;
+  player_.QueuePicks(given);
+  for (const std::string& pick : line_.picks) {
+    const auto point = loader::ParsePointText(pick);
+    if (!point) return Say(kExitUsage, "--pick 的点应写作 X,Y：" + pick);
+    given.AddPoint(*point);
+  }
+  host::Document* opened = nullptr;
+  loader::TerminalPicker terminal(std::cin, std::cout, [&opened] {
+    return opened ? loader::SpecTextsInDrawing(*opened) : std::vector<std::string>{};
+  });
+  const bool scripted = !line_.script.empty() && !gui_;
+  RunPicker picker(given, gui_ && ::isatty(STDIN_FILENO) ? &terminal : nullptr, scripted);
+
+  RunReport report;
+  report.command = line_.command;
+  report.drawing = line_.drawing;
+  report.mode = gui_ ? "dialog" : "script";
+  try {
+    report.outcome = RunOnDrawing(line_.command, line_.drawing, *ui_, picker, {},
+                                  [&opened](host::Document& document) { opened = &document; });
+    if (scriptFailure_) std::rethrow_exception(scriptFailure_);
+  } catch (const forms::UiScriptError& error) {
+    report.outcome.exitCode = kExitBadScript;
+    report.outcome.saved = false;
+    report.outcome.message = std::string("脚本与对话框不符，图形未改动：") + error.what();
+  }
+  report.ui = ui_.get();
+  report.printed = picker.Printed();
+  report.notes = player_.Notes();
+  for (const std::string& note : report.notes) std::cerr << "脚本" << note << "\n";
+  if (!line_.report.empty()) {
+    try {
+      WriteReport(line_.report, report);
+    } catch (const std::exception& error) {
+      std::cerr << "报告未能写入：" << error.what() << "\n";
+    }
+  }
+  return Say(report.outcome.exitCode, report.outcome.message);
+}
+
+int Main(int argc, char** argv) {
+  const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+  if (!parsed.line) return parsed.exitCode;
+  const CommandLine& line = *parsed.line;
+  if (line.command == "new") {
+    const RunOutcome outcome = MakeNewDrawing(line.drawing, line.force);
+    return Say(outcome.exitCode, outcome.message);
+  }
+  auto actions = ReadScript(line.script);
+  if (const int* code = std::get_if<int>(&actions)) return *code;
+  const bool gui = line.gui || (!line.headless && line.script.empty() && HasDisplay());
+  if (gui && !HasDisplay()) return Say(kExitUsage, "没有显示器（DISPLAY 或 WAYLAND_DISPLAY），不能显示对话框");
+  if (!gui && line.script.empty()) {
+    return Say(kExitUsage, "没有显示器时需要用 --script 给出对话框操作");
+  }
+  Run run(line, std::move(std::get<0>(actions)), gui);
+  return run.Execute(argc, argv);
+}
+
+}  // namespace
+}  // namespace bexel::app
+
+int main(int argc, char** argv) { return bexel::app::Main(argc, argv); }

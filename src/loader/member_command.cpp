@@ -1,0 +1,104 @@
+#include "loader/member_command.h"
+
+#include "common/error.h"
+#include "loader/drawing_layers.h"
+#include "loader/member_block.h"
+#include "loader/member_order.h"
+#include "loader/sheet_drawing.h"
+
+namespace bexel::loader {
+
+namespace {
+
+constexpr const char* kPickSpecPrompt = "选择规格文字";
+constexpr const char* kStartPrompt = "指定构件起点";
+constexpr const char* kEndPrompt = "指定构件终点";
+
+// Releases the session however the command ends.
+class SessionGuard {
+ public:
+  explicit SessionGuard(plugin::clsBexel& bexel) : bexel_(bexel) {}
+  ~SessionGuard() { bexel_.dfhrstas(); }
+  SessionGuard(const SessionGuard&) = delete;
+  SessionGuard& operator=(const SessionGuard&) = delete;
+
+ private:
+  plugin::clsBexel& bexel_;
+};
+
+std::vector<std::string> AskDialog(plugin::clsBexel& bexel, Picker& picker, const MemberCommandOptions& options) {
+  std::vector<std::string> fields = bexel.jkdf4u(options.textColour, options.textScale, options.textLayer, "");
+  while (fields.size() == 1 && fields[0] == "2") {
+    const std::optional<std::string> spec = picker.PickText(kPickSpecPrompt);
+    fields = bexel.jkdf4u(options.textColour, options.textScale, options.textLayer, spec.value_or(""));
+  }
+  return fields;
+}
+
+void Fail(MemberCommandResult& result, Picker& picker, const std::string& problem) {
+  result.status = CommandStatus::Failed;
+  result.problems.push_back(problem);
+  picker.Print(problem);
+}
+
+std::vector<std::shared_ptr<host::Entity>> EntitiesFrom(host::ModelSpace& space, long first) {
+  std::vector<std::shared_ptr<host::Entity>> entities;
+  for (long i = first; i < space.Count(); ++i) entities.push_back(space.Item(i));
+  return entities;
+}
+
+void Draw(MemberCommandResult& result, plugin::clsBexel& bexel, host::Document& document, Picker& picker,
+          const MemberOrder& order, const MemberSheet& sheet) {
+  auto space = document.ModelSpace();
+  const long before = space->Count();
+  const DrawnSheet drawn = DrawSheet(bexel, *space, sheet);
+  result.entities = static_cast<int>(space->Count() - before);
+  for (const std::string& message : drawn.messages) Fail(result, picker, message);
+  if (drawn.failures > 0) {
+    Fail(result, picker, "构件有" + std::to_string(drawn.failures) + "个图元未能绘制");
+    return;
+  }
+  if (order.block) {
+    try {
+      result.blockName = GatherIntoBlock(document, EntitiesFrom(*space, before), sheet.start, kOutlineLayer);
+      result.entities = static_cast<int>(space->Count() - before);
+    } catch (const RuntimeError& error) {
+      Fail(result, picker, "构件未能制成图块：" + error.description());
+      return;
+    }
+  }
+  result.status = CommandStatus::Drawn;
+}
+
+}  // namespace
+
+MemberCommandResult RunMemberCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
+                                     Picker& picker, const MemberCommandOptions& options) {
+  MemberCommandResult result;
+  SessionGuard release(bexel);
+  bexel.shouhg38(application, 0, {0, 0, 0}, 0);
+  bexel.gh6ds3g5(options.dimensionScale);
+  result.fields = AskDialog(bexel, picker, options);
+  if (result.fields.empty()) {
+    picker.Print("已取消");
+    return result;
+  }
+  try {
+    const MemberOrder order = MemberFromResult(result.fields);
+    const std::optional<Point> start = picker.PickPoint(kStartPrompt);
+    std::optional<Point> end;
+    if (start && !order.lengthFixed) end = picker.PickPoint(kEndPrompt);
+    if (!start || (!order.lengthFixed && !end)) {
+      picker.Print("已取消，未绘制构件");
+      return result;
+    }
+    result.sheet = LayOutMember(order, PlaceMember(order, *start, end), options.dimensionGap);
+    auto document = application->ActiveDocument();
+    Draw(result, bexel, *document, picker, order, *result.sheet);
+  } catch (const RuntimeError& error) {
+    Fail(result, picker, error.description());
+  }
+  return result;
+}
+
+}  // namespace bexel::loader
