@@ -15,8 +15,6 @@ struct Exchange {
   std::string_view second;
 };
 
-constexpr int F = forms::kNoIndex;
-
 // Label clicks that exchange the two values of a pair of end-plate inputs.
 constexpr Exchange kTextExchanges[] = {
     {"Label1", 0, "txtShen1", "txtShen2"},       {"Label1", 11, "txtShen1", "txtShen2"},

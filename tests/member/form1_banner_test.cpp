@@ -67,6 +67,13 @@ TEST_F(Form1Test, TheFocusedControlGetsItsWholeTextSelectedUnlessTheUserIsTyping
   EXPECT_EQ(ActiveName(), "txtKuanDu1");
   EXPECT_EQ(plate.SelStart(), 0);
   EXPECT_EQ(plate.SelLength(), 3);
+  const auto& pic = form_->Get<forms::PictureBox>("Pic");
+  const auto band = forms::ShapesOf<forms::BoxShape>(pic.Display());
+  ASSERT_EQ(band.size(), 1u);
+  EXPECT_EQ(band[0].color, forms::Color::Rgb(49, 106, 197));
+  for (const auto& line : forms::ShapesOf<forms::TextShape>(pic.Display())) {
+    EXPECT_EQ(line.color, forms::Color::Rgb(255, 255, 255));
+  }
 
   user_->Select("txtKuanDu1", 3, 0);
   user_->Type("txtKuanDu1", "\b\b\b25");  // "25" fails as well: the caret stays behind it
@@ -78,6 +85,7 @@ TEST_F(Form1Test, TheFocusedControlGetsItsWholeTextSelectedUnlessTheUserIsTyping
   EXPECT_TRUE(Banner().empty());
   EXPECT_TRUE(Enabled("cmdOk"));
   EXPECT_TRUE(Enabled("HSrScale"));
+  EXPECT_EQ(pic.ForeColor(), forms::Color::Rgb(0, 255, 0));
   EXPECT_EQ(Text("txtGuiGe"), "H300~500x250x6x8");
 }
 
