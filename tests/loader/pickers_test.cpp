@@ -1,0 +1,67 @@
+// The pickers: typed points and spec texts on a terminal, and queued answers that must match
+// what the command asks for.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "forms/ui.h"
+#include "host/embedded/application.h"
+#include "loader/scripted_picker.h"
+#include "loader/terminal_picker.h"
+#include "support/temp_root.h"
+
+namespace bexel::loader {
+namespace {
+
+TEST(PointTextTest, ReadsTwoNumbers) {
+  const std::pair<const char*, std::optional<Point>> cases[] = {
+      {"1,2", Point{1, 2}},      {" -1.5 , 2e3 ", Point{-1.5, 2000}}, {"3 4", Point{3, 4}},
+      {"1", std::nullopt},       {"1,2,3", std::nullopt},             {"a,b", std::nullopt},
+      {"", std::nullopt},        {"1e999,0", std::nullopt},
+  };
+  for (const auto& [text, point] : cases) EXPECT_EQ(ParsePointText(text), point) << text;
+}
+
+TEST(TerminalPickerTest, AsksAgainUntilAPointOrNothing) {
+  std::istringstream in("abc\n10,20\n\n");
+  std::ostringstream out;
+  TerminalPicker picker(in, out, {});
+  EXPECT_EQ(picker.PickPoint("指定构件起点"), (Point{10, 20}));
+  EXPECT_NE(out.str().find("需要一个点"), std::string::npos);
+  EXPECT_EQ(picker.PickPoint("指定构件终点"), std::nullopt);  // an empty line cancels
+  EXPECT_EQ(picker.PickPoint("指定构件终点"), std::nullopt);  // so does the end of input
+}
+
+TEST(TerminalPickerTest, ChoosesASpecTextOfTheDrawingByNumberOrTakesItTyped) {
+  bexel::testing::TempRoot root;
+  auto app = host::embedded::ApplicationImpl::Start();
+  auto space = app->ActiveDocument()->ModelSpace();
+  for (const char* text : {"H400~300x200x6x10/12", "说明", "H500x250x8x12", "H400~300x200x6x10/12", "Hx1x2x3"}) {
+    space->AddText(text, {0, 0, 0}, 100);
+  }
+  auto document = app->ActiveDocument();
+  EXPECT_EQ(SpecTextsInDrawing(*document), (std::vector<std::string>{"H400~300x200x6x10/12", "H500x250x8x12"}));
+
+  std::istringstream in("2\nH600x300x8x14\n3\n");
+  std::ostringstream out;
+  TerminalPicker picker(in, out, [&] { return SpecTextsInDrawing(*document); });
+  EXPECT_EQ(picker.PickText("选择规格文字"), "H500x250x8x12");
+  EXPECT_NE(out.str().find("1. H400~300x200x6x10/12"), std::string::npos);
+  EXPECT_EQ(picker.PickText("选择规格文字"), "H600x300x8x14");
+  EXPECT_EQ(picker.PickText("选择规格文字"), "3");  // no third spec: the text as typed
+}
+
+TEST(ScriptedPickerTest, AnswersInOrderAndRefusesAWrongOrMissingAnswer) {
+  ScriptedPicker picker;
+  picker.AddPoint({1, 2});
+  picker.AddCancel();
+  picker.AddText("H400x200x6x8");
+  EXPECT_EQ(picker.PickPoint("a"), (Point{1, 2}));
+  EXPECT_EQ(picker.PickText("b"), std::nullopt);
+  EXPECT_THROW(picker.PickPoint("c"), forms::UiScriptError);  // a text was queued
+  EXPECT_THROW(picker.PickText("d"), forms::UiScriptError);   // nothing left
+  EXPECT_EQ(picker.Prompts(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+}  // namespace
+}  // namespace bexel::loader
