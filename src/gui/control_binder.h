@@ -58,8 +58,21 @@ class ControlBinder : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Marks a write into the widget, during which the widget's signals are not user actions.
+  class Updating {
+   public:
+    explicit Updating(int& depth) : depth_(depth) { ++depth_; }
+    ~Updating() { --depth_; }
+    Updating(const Updating&) = delete;
+    Updating& operator=(const Updating&) = delete;
+
+   private:
+    int& depth_;
+  };
+
   ControlBinder(forms::Control& control, QWidget* widget, FormView& view);
 
+  // control_binder.cpp: model to widget.
   void Apply(forms::Property property);
   // Writes back what a user action may have changed: list index, text, selection, value.
   void WriteBack();
@@ -73,6 +86,7 @@ class ControlBinder : public QObject {
   void ApplyRange();
   void ApplyComboStyle();
 
+  // control_input.cpp: user to model.
   void ConnectWidget();
   void ConnectEditField();
   // The edit field of a text box or an editable combo box, or null.

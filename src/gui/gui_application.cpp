@@ -1,10 +1,34 @@
 #include "gui/gui_application.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QProxyStyle>
 #include <stdexcept>
 
 namespace bexel::gui {
+namespace {
+
+class DialogStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return 4;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+}  // namespace
 
 QGuiApplication& EnsureGuiApplication() {
   if (QCoreApplication::instance() == nullptr) {
@@ -22,6 +46,14 @@ QGuiApplication& EnsureGuiApplication() {
 
 void UseCjkFont() {
   QGuiApplication::setFont(QFont(QString::fromUtf8(kCjkFontFamily), kCjkFontPoints));
+}
+
+void UseDialogLook() {
+  UseCjkFont();
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+  if (dynamic_cast<DialogStyle*>(QApplication::style()) == nullptr) {
+    QApplication::setStyle(new DialogStyle);  // the application takes it
+  }
 }
 
 }  // namespace bexel::gui

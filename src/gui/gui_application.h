@@ -1,5 +1,6 @@
 #pragma once
-// The Qt application the front end needs, and the font that shows the dialogs' Chinese texts.
+// The Qt application the front end needs, and the look of its dialogs: the font that shows
+// the Chinese texts and check boxes and option buttons with the platform's proportions.
 #include <QGuiApplication>
 
 namespace bexel::gui {
@@ -16,5 +17,10 @@ QGuiApplication& EnsureGuiApplication();
 
 // Makes the CJK font the application font, so that every caption shows its Chinese glyphs.
 void UseCjkFont();
+
+// The CJK font, and in a QApplication a style whose check box and option button indicators
+// take the platform's room (a 13-pixel box and 4 pixels to the caption instead of 14 and 6),
+// so that captions laid out for the platform fit.
+void UseDialogLook();
 
 }  // namespace bexel::gui

@@ -126,7 +126,7 @@ QtUi::QtUi() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     throw std::logic_error("QtUi needs a running QApplication");
   }
-  UseCjkFont();
+  UseDialogLook();
 }
 
 QWidget* QtUi::TopWindow() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The Ui service on real windows: message boxes with Chinese button texts, modal dialogs shown
 // through their form views, the system beep, popup menus at the pointer and the system
-// clipboard. Needs a running QApplication; makes the CJK font the application font.
+// clipboard. Needs a running QApplication; gives it the dialogs' look (UseDialogLook).
 #include <vector>
 
 #include "forms/ui.h"

@@ -178,6 +178,13 @@ TEST(BinderTest, SelectionsFollowBothWaysInCharactersNotUtf16Units) {
   EXPECT_EQ(dialog.form.ActiveControl(), &txt);
   EXPECT_EQ(field.selectedText(), "😀b");
   EXPECT_EQ(txt.SelText(), "😀b");
+
+  // A field out of focus shows no selection, like the platform's; the focus brings it back.
+  dialog.form.cbo.SetListIndex(1);  // selects the item's whole text
+  QLineEdit& comboField = *dialog.Widget<QComboBox>(dialog.form.cbo).lineEdit();
+  EXPECT_EQ(comboField.selectedText(), "");
+  dialog.form.cbo.SetFocus();
+  EXPECT_EQ(comboField.selectedText(), "20");
 }
 
 TEST(BinderTest, ModelChangesReachTheWidgets) {

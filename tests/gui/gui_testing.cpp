@@ -18,7 +18,7 @@ QApplication& TestApplication() {
   static char name[] = "gui_tests";
   static char* argv[] = {name, nullptr};
   auto* app = new QApplication(argc, argv);  // kept until the process ends
-  UseCjkFont();
+  UseDialogLook();
   return *app;
 }
 

@@ -1,23 +1,38 @@
-// Shows the test dialog with some content in its view and saves a screenshot:
-//   gui_snapshot out.png
-// Run it under a virtual X server to look at real window decorations and fonts.
+// Shows a dialog in its view and saves a screenshot, for looking at it:
+//   gui_snapshot test out.png     the small test dialog with some content
+//   gui_snapshot member out.png   the member dialog over an embedded drawing
+// Run it under a virtual X server to see real window decorations and fonts.
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
+#include <string>
 
+#include "common/paths.h"
+#include "forms/scripted_ui.h"
 #include "gui/form_view.h"
 #include "gui/png_output.h"
+#include "gui/qt_ui.h"
 #include "gui_testing.h"
+#include "host/embedded/application.h"
+#include "member/form1.h"
+#include "session/session.h"
+#include "support/temp_root.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: gui_snapshot out.png\n");
-    return 2;
-  }
-  using namespace bexel;
-  gui::testing::TestApplication();
-  forms::ScriptedUi ui;
-  forms::testing::TestForm form(ui);
+namespace {
+
+using namespace bexel;
+
+void FillTestDialog(forms::testing::TestForm& form) {
   gui::testing::LayOut(form);
   for (const char* item : {"10", "20", "30"}) form.cbo.AddItem(item);
   for (const char* item : {"H400~300x200x6x10/12", "H500x200x6x10"}) form.lst.AddItem(item);
@@ -29,22 +44,131 @@ int main(int argc, char** argv) {
   form.hsr.SetMin(20);
   form.hsr.SetMax(80);
   form.hsr.SetValue(40);
-  form.pic.SetBackColor(forms::Color::Rgb(0, 0, 0));
-  form.pic.SetForeColor(forms::Color::Rgb(0, 255, 0));
-  form.pic.Scale({0, 210}, {210, 0});
-  form.pic.Line({10, 100}, {200, 100});
-  form.pic.Line({10, 150}, {200, 150}, forms::Color::Rgb(255, 255, 255));
-  form.pic.FilledBox({5, 60}, {205, 20}, forms::Color::Rgb(49, 106, 197));
-  form.pic.SetForeColor(forms::Color::Rgb(255, 255, 255));
-  form.pic.SetCurrentX(10);
-  form.pic.SetCurrentY(55);
-  form.pic.Print("请填写腹板厚度,\n范围 4-30");
+  forms::PictureBox& pic = form.pic;
+  pic.SetBackColor(forms::Color::Rgb(0, 0, 0));
+  pic.SetForeColor(forms::Color::Rgb(0, 255, 0));
+  pic.Scale({0, 210}, {210, 0});
+  pic.Line({10, 100}, {200, 100});
+  pic.Line({10, 150}, {200, 150}, forms::Color::Rgb(255, 255, 255));
+  pic.FilledBox({5, 60}, {205, 20}, forms::Color::Rgb(49, 106, 197));
+  pic.SetForeColor(forms::Color::Rgb(255, 255, 255));
+  pic.SetCurrentX(10);
+  pic.SetCurrentY(55);
+  pic.Print("请填写腹板厚度,\n范围 4-30");
+}
+
+QString Plain(QString caption) {
+  caption.replace("&&", "\x01");
+  caption.remove('&');
+  caption.replace("\x01", "&");
+  return caption;
+}
+
+// The room a widget's caption needs beyond its width, in pixels (0: it fits).
+int MissingWidth(const QWidget& widget) {
+  const QFontMetrics metrics(widget.font());
+  const QStyle& style = *widget.style();
+  if (auto* check = qobject_cast<const QCheckBox*>(&widget)) {
+    return style.pixelMetric(QStyle::PM_IndicatorWidth) +
+           style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+           metrics.horizontalAdvance(Plain(check->text())) - widget.width();
+  }
+  if (auto* option = qobject_cast<const QRadioButton*>(&widget)) {
+    return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+           style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+           metrics.horizontalAdvance(Plain(option->text())) - widget.width();
+  }
+  if (auto* button = qobject_cast<const QPushButton*>(&widget)) {
+    return metrics.horizontalAdvance(Plain(button->text())) + 6 - widget.width();
+  }
+  if (auto* label = qobject_cast<const QLabel*>(&widget)) {
+    return metrics.horizontalAdvance(label->text()) - widget.width();
+  }
+  if (auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+    return metrics.horizontalAdvance(frame->title()) + 8 - widget.width();
+  }
+  return 0;
+}
+
+// Lists captions that do not fit and visible widgets that overlap a sibling.
+void ReportLayout(const QWidget& parent) {
+  const auto children = parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (const QWidget* child : children) {
+    if (child->objectName().isEmpty() || !child->isVisibleTo(&parent)) continue;
+    if (const int missing = MissingWidth(*child); missing > 0) {
+      std::printf("clipped: %s needs %d more pixels\n", qPrintable(child->objectName()), missing);
+    }
+    for (const QWidget* other : children) {
+      if (other <= child || other->objectName().isEmpty() || !other->isVisibleTo(&parent)) continue;
+      if (child->geometry().intersects(other->geometry())) {
+        std::printf("overlap: %s and %s\n", qPrintable(child->objectName()),
+                    qPrintable(other->objectName()));
+      }
+    }
+    ReportLayout(*child);
+  }
+}
+
+// Shows the form's view, saves it once it is on screen, reports its layout, and ends.
+int Snap(forms::Form& form, const char* path) {
   form.Show();
   gui::FormView view(form);
   view.show();
   QTimer::singleShot(500, [&] {
-    gui::GrabToPng(view, argv[1]);
+    gui::GrabToPng(view, path);
+    ReportLayout(view);
     QApplication::quit();
   });
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string which = argc == 3 ? argv[1] : "";
+  if (which != "test" && which != "member") {
+    std::fprintf(stderr, "usage: gui_snapshot test|member out.png\n");
+    return 2;
+  }
+  gui::testing::TestApplication();
+  if (which == "test") {
+    forms::ScriptedUi ui;
+    forms::testing::TestForm form(ui);
+    FillTestDialog(form);
+    return Snap(form, argv[2]);
+  }
+  const testing::TempRoot root;  // the install folder and data file go there
+  auto app = host::embedded::ApplicationImpl::Start();
+  session::ResetSession();
+  auto& state = session::Session();
+  state.gInstallDir = MakeInstallDir();
+  state.gApp = app;
+  state.gDoc = app->ActiveDocument();
+  state.gModelSpace = state.gDoc->ModelSpace();
+  gui::QtUi ui;
+  auto form = std::make_unique<member::Form1>(ui);
+  // Shown modally as the plug-in shows it: clear the web thickness, type a letter (dropped
+  // with a beep) and "0" (out of range: the banner), take the picture, then cancel.
+  QTimer::singleShot(300, [&] {
+    gui::FormView* view = ui.ViewOf(*form);
+    if (view == nullptr) return;
+    auto& web = form->Get<forms::TextBox>("txtFuBanHou");
+    QLineEdit* field = view->WidgetAs<QLineEdit>(web);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, "x0");
+    std::printf("web thickness typed: \"%s\"\n", web.Text().c_str());
+    QTimer::singleShot(300, [&, view] {
+      gui::GrabToPng(*view, argv[2]);
+      ReportLayout(*view);
+      QTest::mouseClick(view->WidgetAs<QPushButton>(form->Get<forms::CommandButton>("cmdCancel")),
+                        Qt::LeftButton);
+    });
+  });
+  form->ShowModal();
+  std::printf("closed: %s\n", form->Visible() ? "no" : "yes");
+  form.reset();
+  session::ResetSession();
+  return 0;
 }
