@@ -21,11 +21,9 @@ using forms::testing::TestForm;
 
 class QtUiTest : public ::testing::Test {
  protected:
-  QtUiTest() {
-    testing::TestApplication();
-    testing::LayOut(form);
-  }
+  QtUiTest() { testing::LayOut(form); }
 
+  QApplication& app = testing::TestApplication();  // first: the members below need it
   testing::ModalWatchdog watchdog;
   QtUi ui;
   TestForm form{ui};
