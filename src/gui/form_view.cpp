@@ -99,8 +99,10 @@ void FormView::closeEvent(QCloseEvent* event) {
   RunUserAction(form_, [this] { form_.UserClose(); });
 }
 
+// A view shown by itself shows its form (Load, Activate); the Ui shows the form first.
 void FormView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (!form_.Visible()) RunUserAction(form_, [this] { form_.Show(); });
   FocusActiveControl();
 }
 

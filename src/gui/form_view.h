@@ -3,7 +3,8 @@
 // the model (one widget per control at the control's twip position and size, inside its
 // container's widget) and binds each to its control. A dialog's view is this view of its form.
 //
-// The window takes the form's caption and its client size (ScaleWidth × ScaleHeight). The
+// The window takes the form's caption and its client size (ScaleWidth × ScaleHeight); showing
+// it shows the form (Load, Activate) unless the form is shown already. The
 // keyboard focus follows the form's active control. The close box asks the model to close
 // (QueryUnload with the close-box reason): the window stays while the model refuses. Escape
 // does nothing by itself. The window closes when the model hides or unloads the form; a modal

@@ -17,6 +17,7 @@ PictureWidget::PictureWidget(forms::PictureBox& picture, QWidget* parent)
     : QWidget(parent), picture_(picture), mouse_(picture) {
   setFocusPolicy(Qt::TabFocus);  // pictures do not take the focus when clicked
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // MouseMove fires without a button too, as on the platform
   connection_ = picture_.Changed.Connect(
       [this](const forms::Control&, forms::Property property) { Follow(property); });
   Follow(forms::Property::MousePointer);

@@ -412,6 +412,19 @@ TEST(BinderTest, TheCloseBoxAsksTheModelWhichMayKeepTheDialogOpen) {
                                       "Unload"}));
 }
 
+TEST(BinderTest, AViewShownByItselfLoadsAndActivatesItsForm) {
+  TestApplication();
+  forms::ScriptedUi ui;
+  TestForm form(ui);
+  testing::LayOut(form);
+  FormView view(form);
+  view.show();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(form.lifecycle, (std::vector<std::string>{"Load", "Activate"}));
+  EXPECT_EQ(view.size(), QSize(480, 330));
+  EXPECT_EQ(view.windowTitle(), "测试");
+}
+
 TEST(BinderTest, TimerTicksReachTheModel) {
   ShownDialog dialog;
   QEventLoop loop;
