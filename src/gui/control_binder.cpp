@@ -100,7 +100,11 @@ std::unique_ptr<ControlBinder> ControlBinder::Create(forms::Control& control, Fo
 }
 
 ControlBinder::ControlBinder(forms::Control& control, QWidget* widget, FormView& view)
-    : control_(control), widget_(widget), view_(view), mouse_(control) {
+    : control_(control),
+      widget_(widget),
+      view_(view),
+      mouse_(control),
+      updating_(view.WriteDepth()) {
   if (control_.Kind() == ControlKind::Timer) {
     timer_ = new QTimer(this);
     connect(timer_, &QTimer::timeout, this, [this] {

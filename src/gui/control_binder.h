@@ -4,8 +4,9 @@
 // Model to widget: every Changed notification of the control is written into the widget
 // (enabled, visible, colours, tool tip, geometry, container, caption, text and selection,
 // length limit, lock, value, items, list index, combo style, drop-down rows, scroll range).
-// While it writes, the binder ignores the widget's own signals, so that an update never comes
-// back as a second user action.
+// While any binder of the view writes, widget signals and events are not taken as user
+// actions (an update, or what Qt does because of it, such as moving the focus on from a
+// widget being disabled, never comes back as a second user action).
 //
 // Widget to model: the user's actions go through the control's User... methods: keys typed
 // into a text field pass the model's KeyPress (the widget never edits by itself; after the
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "forms/control.h"
+#include "gui/form_view.h"
 #include "gui/mouse_forwarder.h"
 
 class QEvent;
@@ -30,8 +32,6 @@ class QTimer;
 class QWidget;
 
 namespace bexel::gui {
-
-class FormView;
 
 class ControlBinder : public QObject {
  public:
@@ -58,17 +58,7 @@ class ControlBinder : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Marks a write into the widget, during which the widget's signals are not user actions.
-  class Updating {
-   public:
-    explicit Updating(int& depth) : depth_(depth) { ++depth_; }
-    ~Updating() { --depth_; }
-    Updating(const Updating&) = delete;
-    Updating& operator=(const Updating&) = delete;
-
-   private:
-    int& depth_;
-  };
+  using Updating = FormView::WriteScope;
 
   ControlBinder(forms::Control& control, QWidget* widget, FormView& view);
 
@@ -112,7 +102,7 @@ class ControlBinder : public QObject {
   QTimer* timer_ = nullptr;
   MouseForwarder mouse_;
   std::size_t connection_ = 0;
-  int updating_ = 0;   // writes into the widget in progress
+  int& updating_;  // the view's writes into widgets in progress
   int pressedRow_ = -1;  // a list box's current row when a button went down
 };
 

@@ -53,6 +53,7 @@ void FormView::RunModal() {
 }
 
 void FormView::Follow(forms::Property property) {
+  WriteScope writing(writeDepth_);
   switch (property) {
     case forms::Property::Caption:
       setWindowTitle(ToQString(form_.Caption()));
@@ -79,8 +80,15 @@ void FormView::ApplySize() {
   }
 }
 
+// With no active control the dialog itself takes the focus, so that a click on any widget is
+// a focus move again.
 void FormView::FocusActiveControl() {
-  if (ControlBinder* binder = BinderOf(form_.ActiveControl())) binder->TakeFocus();
+  if (ControlBinder* binder = BinderOf(form_.ActiveControl())) {
+    binder->TakeFocus();
+  } else if (focusWidget() != nullptr) {
+    WriteScope writing(writeDepth_);
+    setFocus(Qt::OtherFocusReason);
+  }
 }
 
 // The order of the controls is the tab order.

@@ -42,6 +42,20 @@ class FormView : public QDialog {
   // Shows the window modally until the model hides or unloads the form.
   void RunModal();
 
+  // Marks a write of the model's state into the widgets; while one runs, what the widgets
+  // report is no user action.
+  class WriteScope {
+   public:
+    explicit WriteScope(int& depth) : depth_(depth) { ++depth_; }
+    ~WriteScope() { --depth_; }
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+   private:
+    int& depth_;
+  };
+  int& WriteDepth() { return writeDepth_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -59,6 +73,7 @@ class FormView : public QDialog {
   forms::Form& form_;
   std::vector<std::unique_ptr<ControlBinder>> binders_;
   std::size_t connection_ = 0;
+  int writeDepth_ = 0;
 };
 
 }  // namespace bexel::gui

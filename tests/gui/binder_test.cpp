@@ -395,6 +395,13 @@ TEST(BinderTest, TheFocusFollowsTheActiveControlBothWays) {
   dialog.Widget<QLineEdit>(form.txtInFrame).setFocus(Qt::TabFocusReason);
   EXPECT_EQ(form.ActiveControl(), &form.txtInFrame);
   EXPECT_EQ(form.events, (std::vector<std::string>{"chkA.LostFocus", "txtB.GotFocus"}));
+
+  // Qt moves the focus on from a widget being disabled; the model leaves it nowhere, and that
+  // move is no user's.
+  form.events.clear();
+  form.txtInFrame.SetEnabled(false);
+  EXPECT_EQ(form.ActiveControl(), nullptr);
+  EXPECT_EQ(form.events, (std::vector<std::string>{"txtB.LostFocus"}));
 }
 
 TEST(BinderTest, TheCloseBoxAsksTheModelWhichMayKeepTheDialogOpen) {
