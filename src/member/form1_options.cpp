@@ -7,8 +7,8 @@
 #include "member/form1.h"
 #include "member/member_names.h"
 #include "member/member_types.h"
-#include "member/slope_angle.h"
 #include "member/standard_slopes.h"
+#include "preview/member_angle.h"
 
 namespace bexel::member {
 namespace {
@@ -146,7 +146,7 @@ void Form1::RightJointRule() {
   for (int item : {0, 1}) SetAvailable("lbYou", on, item);
   for (const char* name : {"txtYouGao", "txtYouHou", "txtYouShen"}) SetAvailable(name, on);
   SetAvailable("txtYouXia", on && Checked("chkXiaGuaYou"));
-  SetAvailable("chkXiaGuaYou", on && IsVerticalSlopeText(Cbo("cboAngle").Text()));
+  SetAvailable("chkXiaGuaYou", on && preview::IsVerticalSlopeText(Cbo("cboAngle").Text()));
   EndTwoRule();
   YuLan();
 }

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <iterator>
 
-#include "common/geometry.h"
 #include "common/numbers.h"
 #include "member/detail_rules.h"
 #include "member/member_types.h"
-#include "member/slope_angle.h"
 #include "member/text_ops.h"
+#include "preview/member_angle.h"
 
 namespace bexel::member {
 namespace {
@@ -234,9 +233,11 @@ class Checker {
   // the member, that is divided by the cosine of the member's angle.
   double LengthScale() const {
     if (!dialog_.Checked("chkAngle")) return 1;
-    const std::optional<double> angle = SlopeAngle(dialog_.Text("cboAngle"));
-    if (!angle || *angle == 0 || *angle == kPi / 2 || *angle == 3 * kPi / 2) return 1;
-    return std::cos(std::fabs(*angle));
+    const std::string slope = dialog_.Text("cboAngle");
+    if (!preview::IsVerticalSlopeText(slope) && !ParseNumber(RemoveBlanks(slope))) return 1;
+    const double angle = preview::MemberAngle(slope, true);
+    if (angle == 0 || preview::IsQuarterTurn(angle) || preview::IsThreeQuarterTurn(angle)) return 1;
+    return std::cos(std::fabs(angle));
   }
 
   CheckFailure Failure(int number) const {
@@ -258,8 +259,8 @@ class Checker {
 bool SlopeRulePasses(SlopeRule rule, std::string_view text) {
   const std::string t = RemoveBlanks(text);
   switch (rule) {
-    case SlopeRule::Beam: return IsVerticalSlopeText(t) || IsOneDecimalSlope(t);
-    case SlopeRule::Column: return IsVerticalSlopeText(t);
+    case SlopeRule::Beam: return preview::IsVerticalSlopeText(t) || IsOneDecimalSlope(t);
+    case SlopeRule::Column: return preview::IsVerticalSlopeText(t);
     case SlopeRule::ColumnBeam: return IsOneDecimalSlope(t);
   }
   return false;

@@ -8,15 +8,32 @@
 
 namespace bexel::preview {
 
+namespace {
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+bool IsUp(const std::string& t) { return t == "90度" || t == "90°"; }
+bool IsDown(const std::string& t) { return t == "270度" || t == "270°"; }
+
+}  // namespace
+
+bool IsVerticalSlopeText(std::string_view slopeText) {
+  const std::string t = WithoutBlanks(slopeText);
+  return IsUp(t) || IsDown(t);
+}
+
 double MemberAngle(std::string_view slopeText, bool slopeChecked) {
   if (!slopeChecked) return 0;
-  std::string text;
-  for (char c : slopeText) {
-    if (c != ' ') text += c;
-  }
-  if (text == "90度" || text == "90°") return kPi / 2;
-  if (text == "270度" || text == "270°") return 1.5 * kPi;
-  const double s = CDbl(text);
+  const std::string t = WithoutBlanks(slopeText);
+  if (IsUp(t)) return kPi / 2;
+  if (IsDown(t)) return 1.5 * kPi;
+  const double s = CDbl(t);
   return s == 0 ? 0 : std::atan(1 / s);
 }
 

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
-#include "common/geometry.h"
 #include "member/input_table.h"
-#include "member/slope_angle.h"
 
 namespace bexel::member {
 namespace {
@@ -38,17 +36,6 @@ TEST(StandardSlopes, RebuiltAngleText) {
   EXPECT_EQ(BeamAngleList().size(), 17u);
   EXPECT_EQ(ColumnBeamAngleList().front(), "50");
   EXPECT_EQ(ColumnBeamAngleList().size(), 15u);
-}
-
-TEST(SlopeAngle, AngleOfTheSlopeText) {
-  EXPECT_EQ(SlopeAngle("90度"), kPi / 2);
-  EXPECT_EQ(SlopeAngle(" 9 0 °"), kPi / 2);
-  EXPECT_EQ(SlopeAngle("270度"), 3 * kPi / 2);
-  EXPECT_EQ(SlopeAngle("0"), 0.0);
-  EXPECT_DOUBLE_EQ(*SlopeAngle("10"), std::atan(0.1));
-  EXPECT_DOUBLE_EQ(*SlopeAngle("-2"), std::atan(-0.5));
-  EXPECT_FALSE(SlopeAngle("90").value() == kPi / 2);  // a number, not the vertical text
-  EXPECT_FALSE(SlopeAngle("abc").has_value());
 }
 
 TEST(InputTable, EveryComboWithAFixedListStartsOnAnItem) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "common/error.h"
 #include "elevation_testing.h"
@@ -69,6 +70,7 @@ TEST(MemberAngleTest, ReadsTheSlopeText) {
       {"270度", true, 1.5 * kPi},        {" 270° ", true, 1.5 * kPi},
       {"0", true, 0},                    {"0.0", true, 0},
       {"10", true, std::atan(0.1)},      {"-12.5", true, std::atan(-1 / 12.5)},
+      {"90", true, std::atan(1 / 90.0)},  // a number, not the vertical text
       {"90度", false, 0},                {"10", false, 0},
   };
   for (const auto& c : cases) {
@@ -77,6 +79,14 @@ TEST(MemberAngleTest, ReadsTheSlopeText) {
   }
   EXPECT_TRUE(IsQuarterTurn(MemberAngle("90°", true)));
   EXPECT_TRUE(IsThreeQuarterTurn(MemberAngle("270度", true)));
+}
+
+TEST(MemberAngleTest, VerticalSlopeTexts) {
+  const std::pair<const char*, bool> cases[] = {
+      {"90度", true}, {" 9 0 °", true}, {"270度", true}, {"270°", true},
+      {"90", false},  {"-90度", false}, {"abc", false},  {"", false},
+  };
+  for (const auto& [text, vertical] : cases) EXPECT_EQ(IsVerticalSlopeText(text), vertical) << text;
 }
 
 TEST(MemberAngleTest, TextThatIsNoNumberIsATypeMismatch) {
