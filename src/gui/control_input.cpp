@@ -182,13 +182,10 @@ void ControlBinder::ReportSelection() {
   Act([&] { edit.UserSelect(start, length); });
 }
 
-// Keys never edit the field by themselves; a text that changes anyway (an input method that
-// writes directly) replaces the model's text as a paste over it would.
+// Text comes in only through the model's keys; a field that changed anyway (by a way of
+// editing not foreseen here) is put back to the model's text, never taken unfiltered.
 void ControlBinder::ReportEditedText() {
-  QLineEdit* field = EditField();
-  if (updating_ > 0 || field == nullptr) return;
-  const std::string text = ToUtf8(field->text());
-  Act([&] { static_cast<forms::EditControl&>(control_).UserSetText(text); });
+  if (updating_ == 0) WriteBack();
 }
 
 // Qt applies the slider position as the new value after this signal; it is set to the value
@@ -240,6 +237,8 @@ void ControlBinder::ReportListPick(int row, bool clicked) {
 bool ControlBinder::HandleMouse(QObject* watched, QEvent& event) {
   const ControlKind kind = control_.Kind();
   const auto& mouse = static_cast<QMouseEvent&>(event);
+  // The X11 middle-button paste would put text into a field behind the model's back.
+  if (IsEditTarget(watched)) return mouse.button() == Qt::MiddleButton;
   if (kind == ControlKind::ListBox) {
     auto* list = static_cast<QListWidget*>(widget_.data());
     if (watched != list->viewport()) return false;

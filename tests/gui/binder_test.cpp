@@ -129,6 +129,13 @@ TEST(BinderTest, TypedKeysGoThroughTheModelAndTheFieldShowsItsText) {
          QTest::keyClick(&field, Qt::Key_Insert);
        },
        "12", 0},
+      {"an edit that bypasses the model is put back",
+       [](ShownDialog& d) { d.form.txt.SetText("12"); },
+       [](QLineEdit& field) {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
+         static_cast<QObject&>(field).event(&press);  // no event filter sees it
+       },
+       "12", 0},
   };
   for (const Case& c : cases) {
     ShownDialog dialog;
