@@ -1,6 +1,7 @@
 // Shows a dialog in its view and saves a screenshot, for looking at it:
 //   gui_snapshot test out.png     the small test dialog with some content
 //   gui_snapshot member out.png   the member dialog over an embedded drawing
+//   gui_snapshot message out.png  a question box of the Qt Ui
 // Run it under a virtual X server to see real window decorations and fonts.
 #include <QApplication>
 #include <QCheckBox>
@@ -126,8 +127,8 @@ int Snap(forms::Form& form, const char* path) {
 
 int main(int argc, char** argv) {
   const std::string which = argc == 3 ? argv[1] : "";
-  if (which != "test" && which != "member") {
-    std::fprintf(stderr, "usage: gui_snapshot test|member out.png\n");
+  if (which != "test" && which != "member" && which != "message") {
+    std::fprintf(stderr, "usage: gui_snapshot test|member|message out.png\n");
     return 2;
   }
   gui::testing::TestApplication();
@@ -136,6 +137,17 @@ int main(int argc, char** argv) {
     forms::testing::TestForm form(ui);
     FillTestDialog(form);
     return Snap(form, argv[2]);
+  }
+  if (which == "message") {
+    gui::QtUi ui;
+    QTimer::singleShot(300, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      gui::GrabToPng(*box, argv[2]);
+      box->close();
+    });
+    ui.Question("是否删除选中的规格“H400~300x200x6x10/12”？", "Trabex");
+    return 0;
   }
   const testing::TempRoot root;  // the install folder and data file go there
   auto app = host::embedded::ApplicationImpl::Start();
