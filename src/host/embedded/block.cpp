@@ -5,6 +5,7 @@
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_records.h"
 #include "host/embedded/entity_kinds.h"
+#include "host/embedded/kit/utf8.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -99,19 +100,15 @@ BlockImpl& ContainerBlock(const Drawing& drawing, host::EntityContainer& contain
 void CheckBlockName(const Drawing& drawing, const std::string& name) {
   static constexpr std::string_view kForbidden = "<>/\\\":;?*|,=`";
   if (name.empty()) Refuse("块名无效：块名不能为空");
+  if (!kit::IsValidUtf8(name)) Refuse("块名无效：块名不是有效的 UTF-8 文本");
   for (char c : name) {
     if (static_cast<unsigned char>(c) < 0x20) Refuse("块名无效：块名不能含有控制字符");
   }
   if (name.find_first_of(kForbidden) != std::string::npos) {
     Refuse("块名“" + name + "”无效：块名不能含有字符 " + std::string(kForbidden));
   }
-  std::string encoded;
-  try {
-    encoded = drawing.Encode(name);
-  } catch (const std::exception&) {
-    Refuse("块名“" + name + "”无效：含有图形文件的代码页不能保存的字符");
-  }
-  if (encoded.size() > 255) Refuse("块名无效：块名太长");
+  // Characters the drawing's code page lacks are saved as escapes, which count here.
+  if (drawing.Encode(name).size() > 255) Refuse("块名无效：块名太长");
 }
 
 }  // namespace bexel::host::embedded

@@ -67,8 +67,7 @@ std::shared_ptr<host::Text> BlockImpl::AddText(const std::string& textString, co
   data.alignmentPoint = data.insertion;
   data.height = CheckPositive(height, "文字高度");
   data.style = drawing().CurrentTextStyle();
-  if (textString.find_first_of("\r\n") != std::string::npos) Refuse("文字内容无效：单行文字不能换行");
-  data.text = textString;
+  data.text = CheckTextString(textString);
   return Create<TextImpl>(*this, std::move(data));
 }
 

@@ -27,11 +27,7 @@ class InsertedName final : public EntityVisitor {
     for (const Tag& tag : entity.tags) {
       if (tag.code == 0) return;  // the attributes that follow
       if (tag.code != 2) continue;
-      try {
-        name = drawing_.Decode(tag.value);
-      } catch (const std::exception&) {
-        name = tag.value;
-      }
+      name = drawing_.DecodeOrKeep(tag.value);
       return;
     }
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/gbk.h"
 #include "host/embedded/block.h"
 #include "host/embedded/refusal.h"
 
@@ -22,12 +21,12 @@ Drawing::~Drawing() {
   for (const auto& block : blocks_) block->Orphan();
 }
 
-std::string Drawing::Encode(std::string_view utf8Text) const {
-  return utf8 ? std::string(utf8Text) : Utf8ToGbk(utf8Text);
-}
-
-std::string Drawing::Decode(std::string_view fileText) const {
-  return utf8 ? std::string(fileText) : GbkToUtf8(fileText);
+std::string Drawing::DecodeOrKeep(std::string_view fileText) const {
+  try {
+    return Decode(fileText);
+  } catch (const std::exception&) {
+    return std::string(fileText);
+  }
 }
 
 void Drawing::NoteHandle(Handle handle) {
@@ -59,7 +58,7 @@ void Drawing::AddTableRecord(std::string_view type, TableRecord record) {
 TextStyleInfo Drawing::ParseTextStyle(const TableRecord& record, const Drawing& drawing) {
   TextStyleInfo info;
   info.name = record.name;
-  if (const std::string* font = FindTag(record.tags, 3)) info.fontFile = drawing.Decode(*font);
+  if (const std::string* font = FindTag(record.tags, 3)) info.fontFile = drawing.DecodeOrKeep(*font);
   if (const std::string* width = FindTag(record.tags, 41)) {
     try {
       info.widthFactor = std::stod(*width);
@@ -137,11 +136,11 @@ std::string CurrentStyle(const Map& styles, const std::string& wanted) {
 }  // namespace
 
 std::string Drawing::CurrentTextStyle() const {
-  return CurrentStyle(textStyles_, Decode(HeaderValue(header, "$TEXTSTYLE")));
+  return CurrentStyle(textStyles_, DecodeOrKeep(HeaderValue(header, "$TEXTSTYLE")));
 }
 
 std::string Drawing::CurrentDimStyle() const {
-  return CurrentStyle(dimStyles_, Decode(HeaderValue(header, "$DIMSTYLE")));
+  return CurrentStyle(dimStyles_, DecodeOrKeep(HeaderValue(header, "$DIMSTYLE")));
 }
 
 std::shared_ptr<BlockImpl> Drawing::FindBlock(std::string_view name) const {

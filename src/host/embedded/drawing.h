@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/embedded/dimension_style.h"
+#include "host/embedded/dxf_codepage.h"
 #include "host/embedded/tags.h"
 
 namespace bexel::host::embedded {
@@ -53,11 +54,17 @@ class Drawing {
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
 
-  // The file's version ("AC1015") and code page; files from R2007 on hold UTF-8.
+  // The file's version ("AC1015") and the code page of its text (see dxf_codepage.h).
   std::string version = "AC1015";
-  bool utf8 = false;
-  std::string Encode(std::string_view utf8Text) const;
-  std::string Decode(std::string_view fileText) const;
+  CodePage codePage = CodePage::OfNewDrawings();
+  // A text for the file: never refused for well-formed UTF-8 (escapes stand for characters
+  // the code page lacks).
+  std::string Encode(std::string_view utf8Text) const { return codePage.Encode(utf8Text); }
+  // A text of the file; refused when its bytes are no text in the code page.
+  std::string Decode(std::string_view fileText) const { return codePage.Decode(fileText); }
+  // A name of the file decoded, or its bytes as they are when they are no text in the code
+  // page: such a name matches only itself, and the drawing still loads.
+  std::string DecodeOrKeep(std::string_view fileText) const;
 
   Tags header;                     // HEADER section body; $HANDSEED is written afresh
   Tags classes;                    // CLASSES section body (may be empty)

@@ -273,7 +273,8 @@ std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, const std::string& t
     if (type == "DIMENSION") return ReadDimension(drawing, tags, dimensionBlock);
   } catch (const NotModelled&) {
   } catch (const std::exception&) {
-    // a value the model cannot hold (a bad number, a text that is no GBK): kept as read
+    // a value the model cannot hold (a bad number, bytes that are no text in the code page):
+    // kept as read
   }
   dimensionBlock.clear();
   return ReadForeign(drawing, type, std::move(tags));

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "host/embedded/block.h"
@@ -38,60 +39,78 @@ class Reader {
   explicit Reader(const Tags& tags) : tags_(tags), drawing_(std::make_shared<Drawing>()) {}
 
   std::shared_ptr<Drawing> Read() {
-    Iterator at = tags_.begin(), end = tags_.end();
-    bool sawEof = false;
-    while (at != end) {
-      if (Is(at, end, "EOF")) {
-        sawEof = true;
-        break;
-      }
-      if (!Is(at, end, "SECTION") || std::next(at) == end || std::next(at)->code != 2) {
-        BadFile("这不是 DXF 文件，或者文件结构已损坏");
-      }
-      Iterator sectionStart = at;
-      std::string name = std::next(at)->value;
-      at += 2;
-      Iterator bodyStart = at;
-      while (at != end && !Is(at, end, "ENDSEC")) ++at;
-      if (at == end) BadFile("段“" + name + "”没有结束，文件不完整");
-      Section(name, sectionStart, bodyStart, at);
-      ++at;
+    std::vector<SectionRange> sections = Sections();
+    // The header comes first, wherever it stands: its code page decodes every name after it.
+    auto header = std::find_if(sections.begin(), sections.end(),
+                               [](const SectionRange& section) { return section.name == "HEADER"; });
+    if (header == sections.end()) BadFile("缺少 HEADER 段");
+    Header(header->begin, header->end);
+    for (const SectionRange& section : sections) {
+      if (&section != &*header) Section(section);
     }
-    if (!sawEof) BadFile("缺少文件结束标记，文件不完整");
-    if (!sawHeader_) BadFile("缺少 HEADER 段");
     Finish();
     return drawing_;
   }
 
  private:
-  void Section(const std::string& name, Iterator sectionStart, Iterator begin, Iterator end) {
+  struct SectionRange {
+    std::string name;
+    Iterator start, begin, end;  // "0 SECTION", the body, "0 ENDSEC"
+  };
+
+  std::vector<SectionRange> Sections() const {
+    std::vector<SectionRange> sections;
+    Iterator at = tags_.begin(), end = tags_.end();
+    while (!Is(at, end, "EOF")) {
+      if (at == end) BadFile("缺少文件结束标记，文件不完整");
+      if (!Is(at, end, "SECTION") || std::next(at) == end || std::next(at)->code != 2) {
+        BadFile("这不是 DXF 文件，或者文件结构已损坏");
+      }
+      SectionRange section{std::next(at)->value, at, at + 2, at + 2};
+      while (section.end != end && !Is(section.end, end, "ENDSEC")) ++section.end;
+      if (section.end == end) BadFile("段“" + section.name + "”没有结束，文件不完整");
+      at = std::next(section.end);
+      sections.push_back(std::move(section));
+    }
+    return sections;
+  }
+
+  void Section(const SectionRange& section) {
     Drawing& d = *drawing_;
+    const std::string& name = section.name;
     if (name == "HEADER") {
-      d.header.assign(begin, end);
-      Header();
+      BadFile("HEADER 段出现了两次");
     } else if (name == "CLASSES") {
-      d.classes.assign(begin, end);
+      d.classes.assign(section.begin, section.end);
     } else if (name == "TABLES") {
-      Tables(begin, end);
+      Tables(section.begin, section.end);
     } else if (name == "BLOCKS") {
-      Blocks(begin, end);
+      Blocks(section.begin, section.end);
     } else if (name == "ENTITIES") {
-      Entities(begin, end);
+      Entities(section.begin, section.end);
     } else if (name == "OBJECTS") {
-      d.objects.assign(begin, end);
+      d.objects.assign(section.begin, section.end);
     } else {
-      d.otherSections.emplace_back(sectionStart, std::next(end));
+      d.otherSections.emplace_back(section.start, std::next(section.end));
     }
   }
 
-  void Header() {
-    sawHeader_ = true;
+  void Header(Iterator begin, Iterator end) {
     Drawing& d = *drawing_;
+    d.header.assign(begin, end);
     d.version = HeaderValue(d.header, "$ACADVER");
     if (d.version.size() != 6 || d.version.rfind("AC", 0) != 0) BadFile("缺少版本号");
     if (d.version < "AC1015") BadFile("只能读取 R2000（AC1015）及以后版本的 DXF 文件，本文件的版本是 " + d.version);
-    d.utf8 = d.version >= "AC1021";
+    d.codePage = d.version >= "AC1021" ? CodePage::Utf8() : FileCodePage(d.header);
     d.NoteHandle(ParseHandle(HeaderValue(d.header, "$HANDSEED")));
+  }
+
+  static CodePage FileCodePage(const Tags& header) {
+    const std::string name = HeaderValue(header, "$DWGCODEPAGE");
+    if (std::optional<CodePage> codePage = CodePage::Named(name.empty() ? kCodePageWhenMissing : name)) {
+      return *codePage;
+    }
+    BadFile("不支持图形的代码页“" + name + "”，无法正确读出其中的文字");
   }
 
   void Tables(Iterator at, Iterator end) {
@@ -110,7 +129,7 @@ class Reader {
         const std::string* handle = FindTag(record.tags, type == "DIMSTYLE" ? 105 : 5);
         record.handle = handle != nullptr ? ParseHandle(*handle) : 0;
         const std::string* name = FindTag(record.tags, 2);
-        record.name = name != nullptr ? SafeDecode(*name) : "";
+        record.name = name != nullptr ? drawing_->DecodeOrKeep(*name) : "";
         if (table.type == "BLOCK_RECORD") {
           blockRecords_.push_back(std::move(record));
         } else {
@@ -134,7 +153,7 @@ class Reader {
       block.end = Body(at, end);
       const std::string* name = FindTag(block.begin, 2);
       if (name == nullptr) BadFile("块没有名称");
-      blocks_.emplace(UpperAscii(SafeDecode(*name)), std::move(block));
+      blocks_.emplace(UpperAscii(drawing_->DecodeOrKeep(*name)), std::move(block));
     }
   }
 
@@ -177,14 +196,6 @@ class Reader {
       if (last) break;
     }
     return entity;
-  }
-
-  std::string SafeDecode(const std::string& text) const {
-    try {
-      return drawing_->Decode(text);
-    } catch (const std::exception&) {
-      return text;
-    }
   }
 
   void NoteAllHandles() {
@@ -276,7 +287,6 @@ class Reader {
 
   const Tags& tags_;
   std::shared_ptr<Drawing> drawing_;
-  bool sawHeader_ = false;
   std::vector<TableRecord> blockRecords_;
   std::map<std::string, ParsedBlock> blocks_;
   std::vector<RawEntity> modelEntities_, paperEntities_;

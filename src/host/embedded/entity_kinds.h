@@ -40,6 +40,10 @@ struct TextData {
   std::optional<TrueColor> trueColor;
 };
 
+// The content of a single-line text as given, or a refusal: a line break, or bytes that are no
+// UTF-8. Every other text can be saved in any code page.
+const std::string& CheckTextString(const std::string& text);
+
 struct PointData {
   Point3 position;
 };

@@ -1,16 +1,22 @@
 // Text entities.
 #include "host/embedded/drawing.h"
 #include "host/embedded/entity_kinds.h"
+#include "host/embedded/kit/utf8.h"
 #include "host/embedded/refusal.h"
 #include "host/embedded/text_geometry.h"
 
 namespace bexel::host::embedded {
 
+const std::string& CheckTextString(const std::string& text) {
+  if (text.find_first_of("\r\n") != std::string::npos) Refuse("文字内容无效：单行文字不能换行");
+  if (!kit::IsValidUtf8(text)) Refuse("文字内容无效：不是有效的 UTF-8 文本");
+  return text;
+}
+
 std::string TextImpl::TextString() const { CheckAlive(); return data.text; }
 void TextImpl::SetTextString(const std::string& text) {
   CheckAlive();
-  if (text.find_first_of("\r\n") != std::string::npos) Refuse("文字内容无效：单行文字不能换行");
-  data.text = text;
+  data.text = CheckTextString(text);
 }
 double TextImpl::Height() const { CheckAlive(); return data.height; }
 void TextImpl::SetHeight(double height) { CheckAlive(); data.height = CheckPositive(height, "文字高度"); }

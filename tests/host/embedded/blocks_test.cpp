@@ -48,7 +48,7 @@ TEST_F(BlocksTest, RefusesANameThatIsTakenOrThatNoBlockCanHave) {
       {"h-t节板", "块“h-t节板”已存在"},
       {"", "块名不能为空"},
       {"梁\r\n1", "控制字符"},
-      {"梁\xF0\x9F\x98\x80", "代码页不能保存"},
+      {"梁\xFF", "不是有效的 UTF-8"},
       {std::string(256, 'A'), "太长"},
   };
   for (const Case& c : cases) {

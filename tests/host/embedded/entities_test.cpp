@@ -47,6 +47,8 @@ TEST_F(EntitiesTest, RefusesWhatTheDrawingLacksOrCannotHold) {
       {"odd vertex list", [&] { space->AddLightWeightPolyline({0, 0, 1, 1, 2}); }, "顶点列表无效"},
       {"one vertex", [&] { space->AddLightWeightPolyline({0, 0}); }, "顶点列表无效"},
       {"zero text height", [&] { space->AddText("A", {0, 0, 0}, 0); }, "文字高度无效"},
+      {"text that is no UTF-8", [&] { space->AddText("梁\xFF", {0, 0, 0}, 1); }, "不是有效的 UTF-8"},
+      {"text changed to no UTF-8", [&] { text->SetTextString("\xE6\xA2"); }, "不是有效的 UTF-8"},
       {"zero width factor", [&] { text->SetScaleFactor(0); }, "宽度因子无效"},
       {"alignment point of a left text", [&] { text->SetTextAlignmentPoint({1, 1, 0}); }, "左对齐的文字没有对齐点"},
       {"zero scale", [&] { line->ScaleEntity({0, 0, 0}, 0); }, "比例因子无效"},

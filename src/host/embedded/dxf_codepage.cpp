@@ -1,0 +1,114 @@
+#include "host/embedded/dxf_codepage.h"
+
+#include "common/error.h"
+#include "host/embedded/dxf_escapes.h"
+#include "host/embedded/kit/utf8.h"
+#include "host/embedded/text_encoding.h"
+
+namespace bexel::host::embedded {
+namespace {
+
+struct CodePageRow {
+  const char* dxfName;
+  const char* iconvName;
+};
+
+// The code pages of DXF headers and glibc's names for them. Every one of them holds ASCII as
+// itself. Left out on purpose: ANSI_1361 and JOHAB, DOS864, whose ASCII bytes iconv reads as
+// other characters (the backslash as a won sign, the percent sign as an Arabic one), and
+// ANSI_1200, which is reserved.
+constexpr CodePageRow kCodePages[] = {
+    {"ANSI_874", "CP874"},       {"ANSI_932", "CP932"},       {"ANSI_936", "GBK"},
+    {"ANSI_949", "CP949"},       {"ANSI_950", "CP950"},       {"ANSI_1250", "CP1250"},
+    {"ANSI_1251", "CP1251"},     {"ANSI_1252", "CP1252"},     {"ANSI_1253", "CP1253"},
+    {"ANSI_1254", "CP1254"},     {"ANSI_1255", "CP1255"},     {"ANSI_1256", "CP1256"},
+    {"ANSI_1257", "CP1257"},     {"ANSI_1258", "CP1258"},     {"DOS437", "CP437"},
+    {"DOS850", "CP850"},         {"DOS852", "CP852"},         {"DOS855", "CP855"},
+    {"DOS857", "CP857"},         {"DOS860", "CP860"},         {"DOS861", "CP861"},
+    {"DOS863", "CP863"},         {"DOS865", "CP865"},         {"DOS866", "CP866"},
+    {"DOS869", "CP869"},         {"DOS932", "CP932"},         {"GB2312", "GB2312"},
+    {"BIG5", "BIG5"},            {"KSC5601", "CP949"},        {"MACINTOSH", "MACINTOSH"},
+    {"ISO8859-1", "ISO-8859-1"}, {"ISO8859-2", "ISO-8859-2"}, {"ISO8859-3", "ISO-8859-3"},
+    {"ISO8859-4", "ISO-8859-4"}, {"ISO8859-5", "ISO-8859-5"}, {"ISO8859-6", "ISO-8859-6"},
+    {"ISO8859-7", "ISO-8859-7"}, {"ISO8859-8", "ISO-8859-8"}, {"ISO8859-9", "ISO-8859-9"},
+    {"ASCII", "ASCII"},
+};
+
+constexpr const char* kUtf8 = "UTF-8";
+
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::optional<CodePage> CodePage::Named(std::string_view dxfName) {
+  for (const CodePageRow& row : kCodePages) {
+    if (SameIgnoringCase(Trimmed(dxfName), row.dxfName)) return CodePage(row.dxfName, row.iconvName);
+  }
+  return std::nullopt;
+}
+
+CodePage CodePage::OfNewDrawings() { return CodePage("ANSI_936", "GBK"); }
+
+CodePage CodePage::Utf8() { return CodePage("UTF-8", kUtf8); }
+
+bool CodePage::IsUtf8() const { return std::string_view(iconvName_) == kUtf8; }
+
+std::string CodePage::Encode(std::string_view utf8) const {
+  if (!kit::IsValidUtf8(utf8)) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是有效的 UTF-8 编码。");
+  std::string text = ProtectBackslashes(utf8);
+  if (IsUtf8() || IsAscii(text)) return text;
+  EncodingConverter converter(kUtf8, iconvName_);
+  std::string bytes;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t converted = converter.Append(rest, bytes);
+    if (converted == rest.size()) break;
+    // A character the code page lacks: the text is well-formed, so a whole one stands here.
+    const std::size_t length = kit::Utf8SequenceLength(rest, converted);
+    AppendUnicodeEscape(kit::DecodeUtf8(rest.substr(converted, length)).at(0), bytes);
+    rest.remove_prefix(converted + length);
+  }
+  return bytes;
+}
+
+std::string CodePage::Decode(std::string_view bytes) const {
+  std::string text;
+  bool valid = true;
+  if (IsUtf8()) {
+    text = bytes;
+    valid = kit::IsValidUtf8(text);
+  } else if (IsAscii(bytes)) {
+    text = bytes;
+  } else {
+    valid = EncodingConverter(iconvName_, kUtf8).Append(bytes, text) == bytes.size();
+  }
+  if (!valid) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是代码页 " + dxfName_ + " 的有效编码。");
+  return DecodeUnicodeEscapes(text);
+}
+
+std::vector<std::string_view> KnownCodePages() {
+  std::vector<std::string_view> names;
+  for (const CodePageRow& row : kCodePages) names.emplace_back(row.dxfName);
+  return names;
+}
+
+}  // namespace bexel::host::embedded

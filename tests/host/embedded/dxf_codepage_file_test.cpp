@@ -1,0 +1,162 @@
+// Drawings in the code page their header names: a drawing made elsewhere in ANSI_1252 keeps its
+// text and code page, characters a code page lacks travel as escapes that another reader
+// understands, and a code page the host does not know is refused.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "common/error.h"
+#include "host/embedded/block.h"
+#include "host/embedded/document.h"
+#include "host/embedded/dxf_writer.h"
+#include "host/embedded/python_checker.h"
+#include "support/temp_root.h"
+
+namespace bexel::host::embedded {
+namespace {
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string Text(host::EntityCollection& entities, long index) {
+  auto text = std::dynamic_pointer_cast<host::Text>(entities.Item(index));
+  return text ? text->TextString() : "(no text)";
+}
+
+// ezdxf's own writer: ANSI_1252, the Latin letters as bytes of code page 1252, what 1252
+// lacks as ezdxf's escapes.
+constexpr const char* kLatinScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.new("R2000")
+doc.layers.add("Schweiß-é")
+msp = doc.modelspace()
+msp.add_text("Café Straße", dxfattribs={"layer": "Schweiß-é", "height": 2.5})
+msp.add_text("한😀", dxfattribs={"height": 2.5})
+doc.saveas(sys.argv[1])
+)PY";
+
+// The code page, and each text and block name as ezdxf's recovering reader decodes them.
+constexpr const char* kTextsScript = R"PY(
+import sys
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+def joined(s): return s.encode("utf-16", "surrogatepass").decode("utf-16")
+print("CODEPAGE", doc.header.get("$DWGCODEPAGE"))
+for b in doc.blocks:
+    if b.name.startswith("*Paper"): continue
+    for e in b:
+        if e.dxftype() == "TEXT": print("TEXT %s|%s|%s" % (joined(b.name), joined(e.dxf.layer), joined(e.dxf.text)))
+)PY";
+
+TEST(DxfCodePageFile, ADrawingInCodePage1252KeepsItsTextAndCodePage) {
+  if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  bexel::testing::TempRoot root;
+  const auto original = root.path() / "latin.dxf";
+  ASSERT_TRUE(testing::RunPython(kLatinScript, "'" + original.string() + "'"));
+
+  auto document = DocumentImpl::Open(original);
+  auto space = document->ModelSpace();
+  ASSERT_EQ(space->Count(), 2);
+  EXPECT_EQ(Text(*space, 0), "Café Straße");
+  EXPECT_EQ(space->Item(0)->Layer(), "Schweiß-é");
+  EXPECT_EQ(Text(*space, 1), "한😀");
+  space->AddText("钢 é", {0, 10, 0}, 2.5)->SetLayer("SCHWEIß-é");
+  const auto saved = root.path() / "saved.dxf";
+  document->SaveAs(saved);
+
+  const std::string bytes = Bytes(saved);
+  // The values as ezdxf wrote them, and the Chinese character as an escape.
+  const char* lines[] = {"$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n", "  1\r\nCaf\xE9 Stra\xDF" "e\r\n",
+                         "  8\r\nSchwei\xDF-\xE9\r\n", "  1\r\n\\U+94A2 \xE9\r\n"};
+  for (const char* line : lines) EXPECT_NE(bytes.find(line), std::string::npos) << line;
+  auto output = testing::RunPython(kTextsScript, "'" + saved.string() + "'");
+  ASSERT_TRUE(output);
+  for (const char* expected : {"CODEPAGE ANSI_1252\n", "TEXT *Model_Space|Schweiß-é|Café Straße\n",
+                               "TEXT *Model_Space|0|한😀\n", "TEXT *Model_Space|Schweiß-é|钢 é\n"}) {
+    EXPECT_NE(output->find(expected), std::string::npos) << expected << "\n" << *output;
+  }
+}
+
+TEST(DxfCodePageFile, CharactersCodePage936LacksComeBackFromOurReaderAndAnother) {
+  bexel::testing::TempRoot root;
+  const std::string texts[] = {"梁한😀", "a\\U+0041b", "钢梁"};
+  const std::string blockName = "梁😀";
+  auto document = DocumentImpl::New("Drawing1.dxf");
+  auto space = document->ModelSpace();
+  for (const std::string& text : texts) space->AddText(text, {0, 0, 0}, 10);
+  document->Blocks()->Add({0, 0, 0}, blockName)->AddText(texts[0], {0, 0, 0}, 10);
+  const auto file = root.path() / "gbk.dxf";
+  document->SaveAs(file);
+  EXPECT_NE(Bytes(file).find("  1\r\n\xC1\xBA\\U+D55C\\U+D83D\\U+DE00\r\n"), std::string::npos);
+
+  auto loaded = DocumentImpl::Open(file);
+  auto loadedSpace = loaded->ModelSpace();
+  ASSERT_EQ(loadedSpace->Count(), std::ssize(texts));
+  for (long i = 0; i < loadedSpace->Count(); ++i) EXPECT_EQ(Text(*loadedSpace, i), texts[i]);
+  auto block = loaded->Blocks()->Item(blockName);
+  EXPECT_EQ(block->Name(), blockName);
+  EXPECT_EQ(Text(*block, 0), texts[0]);
+
+  if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  auto output = testing::RunPython(kTextsScript, "'" + file.string() + "'");
+  ASSERT_TRUE(output);
+  EXPECT_NE(output->find("CODEPAGE ANSI_936\n"), std::string::npos) << *output;
+  EXPECT_NE(output->find("TEXT " + blockName + "|0|" + texts[0] + "\n"), std::string::npos) << *output;
+  for (const std::string& text : texts) {
+    EXPECT_NE(output->find("TEXT *Model_Space|0|" + text + "\n"), std::string::npos) << text << "\n" << *output;
+  }
+}
+
+// Our own file with its code page named otherwise, or not named at all.
+std::string OwnFileWithCodePage(const std::string& header, const std::string& text) {
+  auto document = DocumentImpl::New("Drawing1.dxf");
+  document->ModelSpace()->AddText("BEXEL_MARK", {0, 0, 0}, 10);
+  std::string bytes = DxfText(*document->drawing());
+  const std::string named = "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_936\r\n";
+  bytes.replace(bytes.find(named), named.size(), header);
+  bytes.replace(bytes.find("BEXEL_MARK"), 10, text);
+  return bytes;
+}
+
+TEST(DxfCodePageFile, ACodePageTheHostDoesNotKnowIsRefused) {
+  bexel::testing::TempRoot root;
+  for (const char* name : {"ANSI_1200", "EBCDIC"}) {
+    const auto file = root.path() / "unknown.dxf";
+    WriteBytes(file, OwnFileWithCodePage(std::string("  9\r\n$DWGCODEPAGE\r\n  3\r\n") + name + "\r\n", "Caf\xE9"));
+    try {
+      DocumentImpl::Open(file);
+      ADD_FAILURE() << name << " was read";
+    } catch (const RuntimeError& error) {
+      EXPECT_NE(error.description().find("DXF"), std::string::npos) << error.description();
+      const std::string named = std::string("代码页“") + name + "”";
+      EXPECT_NE(error.description().find(named), std::string::npos) << error.description();
+    }
+  }
+}
+
+// A file without $DWGCODEPAGE is read as ANSI_1252 and written back as it came.
+TEST(DxfCodePageFile, AFileWithoutACodePageIsReadAs1252AndKeptSo) {
+  bexel::testing::TempRoot root;
+  const std::string original = OwnFileWithCodePage("", "Caf\xE9");
+  const auto file = root.path() / "unnamed.dxf";
+  WriteBytes(file, original);
+  auto document = DocumentImpl::Open(file);
+  EXPECT_EQ(Text(*document->ModelSpace(), 0), "Café");
+  // Every byte after the header (whose handle seed moves on) comes back as it was read.
+  const auto afterHeader = [](const std::string& bytes) { return bytes.substr(bytes.find("CLASSES")); };
+  EXPECT_TRUE(afterHeader(DxfText(*document->drawing())) == afterHeader(original));
+  document->ModelSpace()->AddText("钢", {0, 0, 0}, 10);
+  const std::string saved = DxfText(*document->drawing());
+  EXPECT_EQ(saved.find("$DWGCODEPAGE"), std::string::npos);
+  EXPECT_NE(saved.find("  1\r\n\\U+94A2\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bexel::host::embedded
