@@ -6,8 +6,9 @@
 // form1_load.cpp (load, restore, unload), form1_exits.cpp (confirm, cancel, close box, pick on
 // screen), form1_types.cpp (the type switch), form1_options.cpp (check boxes and the rules
 // between inputs), form1_spec.cpp (spec texts and the spec set), form1_preview.cpp (redraw and
-// error banner), form1_keys.cpp (key filters and the label exchanges), form1_controls.cpp
-// (control access and the adapter the checks read).
+// error banner), form1_preview_inputs.cpp (what the preview draws, read from the inputs),
+// form1_view.cpp (zoom, pan, the wheel and the topmost start), form1_keys.cpp (key filters and
+// the label exchanges), form1_controls.cpp (control access and the adapter the checks read).
 //
 // The decisions live in the logic files of this folder (checks, spec texts, records, names,
 // restore rules, key filters); the dialog only moves values between them and its controls.
@@ -21,6 +22,8 @@
 #include "member/restore_rules.h"
 #include "member/settings_record.h"
 #include "member/spec_set.h"
+#include "preview/outline_cache.h"
+#include "preview/view_state.h"
 
 namespace bexel::member {
 
@@ -30,14 +33,6 @@ inline constexpr std::string_view kForm1MessageTitle = "Trabex";
 inline constexpr std::string_view kSpecSelectionSet = "qad#%hg";
 // The title of the box that reports a failure while the error banner is drawn.
 inline constexpr std::string_view kBannerFailureTitle = "请完善参数";
-
-// Zoom and pan of the preview. The fitted view (scale 1, no pan) leaves cmdZoom disabled.
-struct PreviewView {
-  double scale = 1.0;
-  double panX = 0;
-  double panY = 0;
-  bool IsFitted() const { return scale == 1.0 && panX == 0 && panY == 0; }
-};
 
 class Form1 : public forms::Form {
  public:
@@ -55,7 +50,12 @@ class Form1 : public forms::Form {
   int MemberType() const { return mMemberType; }
   const LastNames& LastMemberNames() const { return mLastName; }
   bool IsReady() const { return mReady; }
-  const PreviewView& View() const { return view_; }
+  // The preview's zoom and pan, reset when the dialog loads.
+  const preview::ViewState& View() const { return view_; }
+  // Set when loading ends, cleared by the first tick of Timer1: the dialog starts above the
+  // host's window once and then behaves like an ordinary window. A front end keeps the window
+  // on top while it is set.
+  bool TopMost() const { return topMost_; }
 
   // One column of the type table (form1_types.cpp).
   struct TypeRules;
@@ -65,6 +65,7 @@ class Form1 : public forms::Form {
   void OnActivate() override;
   void OnQueryUnload(forms::UnloadMode mode, bool& cancel) override;
   void OnUnload(bool& cancel) override;
+  void OnMouseWheel(const forms::WheelEvent& event) override;
 
  private:
   class Inputs;
@@ -159,11 +160,26 @@ class Form1 : public forms::Form {
   void ShowPreviewError(std::string_view firstLine, std::string_view secondLine, forms::Control& offender);
   void DrawBanner(std::string_view firstLine, std::string_view secondLine);
   void ClearPicture();
-  // The member's elevation, weights and text outlines: drawn by the preview, which is not part
-  // of the dialog yet. Nothing is drawn here until then.
-  void DrawMember();
+  // The member's elevation, weights and text outlines; false when a text outline failed (the
+  // host's message was shown) and the redraw stops where it stands.
+  bool DrawMember();
   void EnableAfterRedraw();
   std::string CurrentSpecText() const;
+
+  // form1_view.cpp
+  void WireView();
+  forms::PictureBox& Pic() const { return Get<forms::PictureBox>("Pic"); }
+  void ScrollBarZoom();
+  void RestoreFittedView();
+  void WheelZoom(const forms::WheelEvent& event);
+  void StartPan(const forms::MouseEvent& event);
+  void Pan(const forms::MouseEvent& event);
+  void EndPan(const forms::MouseEvent& event);
+  void EndTopMost();
+  // A redraw for a new zoom or pan: the weights stay as they are.
+  void ViewOnlyYuLan();
+  // Moves the zoom bar without its Change zooming again.
+  void SetScrollValueQuietly(int value);
 
   // form1_keys.cpp
   void WireKeys();
@@ -180,7 +196,9 @@ class Form1 : public forms::Form {
   forms::Color mDisabledBack = forms::kButtonFaceColor;
 
   SpecSet specs_;
-  PreviewView view_;
+  preview::ViewState view_;
+  preview::PreviewOutlines outlines_;
+  bool topMost_ = false;
   bool redrawPassed_ = false;
   std::shared_ptr<host::SelectionSet> specSelection_;
   std::unique_ptr<Inputs> inputs_;

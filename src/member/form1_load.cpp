@@ -28,19 +28,23 @@ Form1::Form1(forms::Ui& ui) : forms::Form(ui, "Form1"), inputs_(std::make_unique
   WireExchanges();
   WireSpecSet();
   WireExits();
+  WireView();
 }
 
 Form1::~Form1() = default;
 
 void Form1::OnLoad() {
   mReady = false;
-  view_ = PreviewView{};
+  view_ = preview::ViewState{};  // the zoom bar does not zoom until loading ends
   // A data file that cannot be read is reported; the dialog then opens as without one.
   if (!forms::Trap(ui(), MessageTitle(), [this] { ReadDataFile(); })) ApplyMissingFileDefaults();
   if (specs_.empty()) SetAvailable("cmdDel", false);
   Trapped([this] { PrepareSpecSelection(); });
   SizeDropDowns();
   mReady = true;
+  view_.ScrollSyncEnabled = true;
+  topMost_ = true;
+  Get<forms::Timer>("Timer1").SetEnabled(true);
 }
 
 void Form1::OnActivate() { YuLan(); }

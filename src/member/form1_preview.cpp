@@ -1,13 +1,16 @@
 // The redraw of the member dialog: the live checks, then either the error banner of the first
-// failure or a fresh picture with the spec text written back and the spec list kept in step.
+// failure or a fresh picture with the spec text written back, the spec list kept in step, the
+// member drawn with its weights and text outlines, and the buttons that need a valid member.
 #include <cmath>
 #include <exception>
 
 #include "common/numbers.h"
 #include "member/form1.h"
 #include "member/form1_inputs.h"
+#include "member/form1_preview_inputs.h"
 #include "member/live_checks.h"
 #include "member/spec_text.h"
+#include "preview/member_preview.h"
 
 namespace bexel::member {
 namespace {
@@ -34,8 +37,8 @@ void Form1::Redraw() {
   const std::string spec = CurrentSpecText();
   Txt("txtGuiGe").SetText(spec);
   SyncSpecList(spec);
-  DrawMember();
   redrawPassed_ = true;
+  if (!DrawMember()) return;
   EnableAfterRedraw();
 }
 
@@ -56,14 +59,20 @@ std::string Form1::CurrentSpecText() const {
 }
 
 void Form1::ClearPicture() {
-  auto& pic = Get<forms::PictureBox>("Pic");
+  auto& pic = Pic();
   if (pic.ForeColor() != kPreviewGreen) pic.SetForeColor(kPreviewGreen);
   pic.Cls();
 }
 
-void Form1::DrawMember() {
-  // The elevation, the weight labels and the text outlines of the member are drawn here once
-  // the preview drawing is part of the dialog; until then the picture stays cleared.
+bool Form1::DrawMember() {
+  const preview::PreviewOutcome outcome = preview::DrawMemberPreview(
+      Pic(), PreviewInputsOf(*inputs_), view_, outlines_, preview::HostOutlines(ui(), MessageTitle()));
+  if (outcome.weights) {
+    Get<forms::Label>("lbMeiMi").SetCaption(outcome.weights->perMetre);
+    Get<forms::Label>("lbDanJian").SetCaption(outcome.weights->single);
+    Get<forms::Label>("lbZong").SetCaption(outcome.weights->all);
+  }
+  return outcome.completed;
 }
 
 void Form1::EnableAfterRedraw() {
@@ -89,7 +98,7 @@ void Form1::ShowPreviewError(std::string_view firstLine, std::string_view second
 // A blue band over the picture's upper middle with the two lines in white, measured in the
 // picture's current units (y runs upwards once the preview has scaled it).
 void Form1::DrawBanner(std::string_view firstLine, std::string_view secondLine) {
-  auto& pic = Get<forms::PictureBox>("Pic");
+  auto& pic = Pic();
   const double w = pic.TextWidth("1");
   const double sw = pic.ScaleWidth();
   const double sh = pic.ScaleHeight();

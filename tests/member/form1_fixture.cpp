@@ -16,6 +16,10 @@ Form1Test::Form1Test() : app_(host::embedded::ApplicationImpl::Start()) {
   state.gApp = app_;
   state.gDoc = app_->ActiveDocument();
   state.gModelSpace = state.gDoc->ModelSpace();
+  // The preview's text outlines, as jkdf4u sets them.
+  state.gTextLayer = "H-文字";
+  state.gTextColor = host::TrueColor{0, 255, 0};
+  state.gTextScale = 0.8f;
 }
 
 Form1Test::~Form1Test() {

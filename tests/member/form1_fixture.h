@@ -1,6 +1,6 @@
 #pragma once
 // A member dialog shown to a scripted user, over a session with an embedded drawing and an
-// install folder in a temporary root.
+// install folder in a temporary root; the preview's texts go to the layer "H-文字".
 #include <gtest/gtest.h>
 
 #include <memory>
