@@ -42,11 +42,14 @@ msp.add_text("한😀", dxfattribs={"height": 2.5})
 doc.saveas(sys.argv[1])
 )PY";
 
-// The code page, and each text and block name as ezdxf's recovering reader decodes them.
+// The audit, the code page, and each text with its block and layer as ezdxf's recovering
+// reader decodes them (it reads escapes; Python joins the surrogate pairs).
 constexpr const char* kTextsScript = R"PY(
 import sys
 from ezdxf import recover
 doc, auditor = recover.readfile(sys.argv[1])
+auditor = doc.audit()
+print("AUDIT errors=%d fixes=%d" % (len(auditor.errors), len(auditor.fixes)))
 def joined(s): return s.encode("utf-16", "surrogatepass").decode("utf-16")
 print("CODEPAGE", doc.header.get("$DWGCODEPAGE"))
 for b in doc.blocks:
@@ -73,12 +76,12 @@ TEST(DxfCodePageFile, ADrawingInCodePage1252KeepsItsTextAndCodePage) {
 
   const std::string bytes = Bytes(saved);
   // The values as ezdxf wrote them, and the Chinese character as an escape.
-  const char* lines[] = {"$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n", "  1\r\nCaf\xE9 Stra\xDF" "e\r\n",
+  const char* lines[] = {"$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n", "  1\r\nCaf\xE9 Stra\xDF\x65\r\n",
                          "  8\r\nSchwei\xDF-\xE9\r\n", "  1\r\n\\U+94A2 \xE9\r\n"};
   for (const char* line : lines) EXPECT_NE(bytes.find(line), std::string::npos) << line;
   auto output = testing::RunPython(kTextsScript, "'" + saved.string() + "'");
   ASSERT_TRUE(output);
-  for (const char* expected : {"CODEPAGE ANSI_1252\n", "TEXT *Model_Space|Schweiß-é|Café Straße\n",
+  for (const char* expected : {"AUDIT errors=0 fixes=0\n", "CODEPAGE ANSI_1252\n", "TEXT *Model_Space|Schweiß-é|Café Straße\n",
                                "TEXT *Model_Space|0|한😀\n", "TEXT *Model_Space|Schweiß-é|钢 é\n"}) {
     EXPECT_NE(output->find(expected), std::string::npos) << expected << "\n" << *output;
   }
@@ -107,6 +110,7 @@ TEST(DxfCodePageFile, CharactersCodePage936LacksComeBackFromOurReaderAndAnother)
   if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   auto output = testing::RunPython(kTextsScript, "'" + file.string() + "'");
   ASSERT_TRUE(output);
+  EXPECT_NE(output->find("AUDIT errors=0 fixes=0\n"), std::string::npos) << *output;
   EXPECT_NE(output->find("CODEPAGE ANSI_936\n"), std::string::npos) << *output;
   EXPECT_NE(output->find("TEXT " + blockName + "|0|" + texts[0] + "\n"), std::string::npos) << *output;
   for (const std::string& text : texts) {

@@ -24,7 +24,7 @@ TEST(DxfCodePage, TextsAreWrittenInTheCodePageAndReadBackUnchanged) {
     const char* text;   // UTF-8
     const char* bytes;  // as the file holds it
   } cases[] = {
-      {"ANSI_1252", "Café Straße", "Caf\xE9 Stra\xDF" "e"},
+      {"ANSI_1252", "Café Straße", "Caf\xE9 Stra\xDF\x65"},
       {"ANSI_1251", "Сталь", "\xD1\xF2\xE0\xEB\xFC"},
       {"ANSI_936", "钢梁", "\xB8\xD6\xC1\xBA"},
       // Characters the code page lacks, one beyond the BMP as a surrogate pair.
