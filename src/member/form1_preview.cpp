@@ -42,17 +42,23 @@ void Form1::Redraw() {
   EnableAfterRedraw();
 }
 
+// A second value counts while its box is checked and its input is available: a gable column
+// keeps the boxes' values but has no second depth, width or flange, and its spec says so, like
+// the member it shows.
 std::string Form1::CurrentSpecText() const {
+  const auto second = [this](std::string_view box, std::string_view input) {
+    return Checked(box) && Ctl(input).Enabled();
+  };
   SectionInputs section;
   section.name = Trim(Txt("txtGouJianName").Text());
-  section.taperedDepth = Checked("chkJieMian");
+  section.taperedDepth = second("chkJieMian", "txtJieMian2");
   section.height1 = Txt("txtJieMian1").Text();
   section.height2 = Txt("txtJieMian2").Text();
-  section.twoWidths = Checked("chkWidth");
+  section.twoWidths = second("chkWidth", "txtWidth2");
   section.width1 = Txt("txtWidth1").Text();
   section.width2 = Txt("txtWidth2").Text();
   section.web = Txt("txtFuBanHou").Text();
-  section.twoFlanges = Checked("chkYiHou");
+  section.twoFlanges = second("chkYiHou", "txtYiHou2");
   section.flange1 = Txt("txtYiHou1").Text();
   section.flange2 = Txt("txtYiHou2").Text();
   return BuildSpecText(section);

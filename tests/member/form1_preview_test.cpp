@@ -250,6 +250,20 @@ TEST_F(Form1PreviewTest, AFailedTextOutlineIsReportedAndEndsTheRedrawAfterTheWei
   EXPECT_TRUE(Enabled("HSrScale"));
 }
 
+TEST_F(Form1PreviewTest, TheSpecTextHasASecondDepthOnlyWhereTheTypeHasOne) {
+  const std::pair<int, const char*> cases[] = {
+      {kBeam, "H300~500x200x6x8"},
+      {kGableColumn, "H300x200x6x8"},  // the depth box keeps its value but is unavailable
+  };
+  for (const auto& [type, spec] : cases) {
+    SCOPED_TRACE(type);
+    Open();
+    ASSERT_TRUE(Checked("chkJieMian"));
+    user_->Click({"optType", type});
+    EXPECT_EQ(Text("txtGuiGe"), spec);
+  }
+}
+
 TEST_F(Form1PreviewTest, TheDialogStartsOnTopUntilTheFirstTimerTick) {
   Open();
   EXPECT_TRUE(form_->TopMost());
