@@ -12,7 +12,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "app/python_checker.h"
+#include "support/python_checker.h"
 #include "support/temp_root.h"
 
 namespace bexel::app {
@@ -71,7 +71,7 @@ class TrabexProgramTest : public ::testing::Test {
 
   // The drawing as the independent reader sees it: entity counts by "TYPE LAYER COLOUR".
   std::map<std::string, int> Entities(const std::string& name, std::vector<std::string>* points = nullptr) const {
-    const auto dump = testing::RunPython(kDumpScript, "'" + Path(name).string() + "'");
+    const auto dump = bexel::testing::RunPython(kDumpScript, "'" + Path(name).string() + "'");
     EXPECT_TRUE(dump.has_value());
     std::map<std::string, int> count;
     std::istringstream lines(dump.value_or(""));
@@ -92,7 +92,7 @@ class TrabexProgramTest : public ::testing::Test {
 };
 
 TEST_F(TrabexProgramTest, DesignsTheExampleBeamAsOneBlock) {
-  if (const std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   ASSERT_EQ(Trabex("new beam.dxf").exitCode, 0);
   const Ran ran = Trabex("TB beam.dxf --script '" EXAMPLES_DIR "/beam.script' --report beam.json --png beam.png");
   ASSERT_EQ(ran.exitCode, 0) << ran.output;
@@ -130,7 +130,7 @@ TEST_F(TrabexProgramTest, DesignsTheExampleBeamAsOneBlock) {
 }
 
 TEST_F(TrabexProgramTest, DesignsTheExampleColumnWithBothConnections) {
-  if (const std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   ASSERT_EQ(Trabex("new column.dxf").exitCode, 0);
   const Ran ran = Trabex("Trabex column.dxf --script '" EXAMPLES_DIR "/column.script' --report column.json");
   ASSERT_EQ(ran.exitCode, 0) << ran.output;
@@ -192,8 +192,8 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
 }
 
 TEST_F(TrabexProgramTest, RefusesADrawingWithoutTheTemplateLayers) {
-  if (const std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
-  ASSERT_TRUE(testing::RunPython("import sys, ezdxf\nezdxf.new('R2000').saveas(sys.argv[1])\n",
+  if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  ASSERT_TRUE(bexel::testing::RunPython("import sys, ezdxf\nezdxf.new('R2000').saveas(sys.argv[1])\n",
                                  "'" + Path("plain.dxf").string() + "'"));
   Write("cancel.script", "cancel\n");
   const std::string before = Read("plain.dxf");

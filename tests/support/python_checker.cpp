@@ -1,11 +1,11 @@
-#include "host/embedded/python_checker.h"
+#include "support/python_checker.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
-namespace bexel::host::embedded::testing {
+namespace bexel::testing {
 
 namespace {
 constexpr const char* kPython = "/usr/bin/python3";
@@ -37,4 +37,4 @@ std::optional<std::string> RunPython(const std::string& script, const std::strin
   return output;
 }
 
-}  // namespace bexel::host::embedded::testing
+}  // namespace bexel::testing

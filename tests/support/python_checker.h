@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace bexel::host::embedded::testing {
+namespace bexel::testing {
 
 // Why the checker cannot run ("" when it can): /usr/bin/python3 or its ezdxf is missing.
 std::string PythonCheckerMissing();
@@ -12,4 +12,4 @@ std::string PythonCheckerMissing();
 // Runs the script with the arguments and returns what it printed; nothing when it failed.
 std::optional<std::string> RunPython(const std::string& script, const std::string& arguments);
 
-}  // namespace bexel::host::embedded::testing
+}  // namespace bexel::testing

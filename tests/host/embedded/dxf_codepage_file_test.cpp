@@ -10,7 +10,7 @@
 #include "host/embedded/block.h"
 #include "host/embedded/document.h"
 #include "host/embedded/dxf_writer.h"
-#include "host/embedded/python_checker.h"
+#include "support/python_checker.h"
 #include "support/temp_root.h"
 
 namespace bexel::host::embedded {
@@ -59,10 +59,10 @@ for b in doc.blocks:
 )PY";
 
 TEST(DxfCodePageFile, ADrawingInCodePage1252KeepsItsTextAndCodePage) {
-  if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   bexel::testing::TempRoot root;
   const auto original = root.path() / "latin.dxf";
-  ASSERT_TRUE(testing::RunPython(kLatinScript, "'" + original.string() + "'"));
+  ASSERT_TRUE(bexel::testing::RunPython(kLatinScript, "'" + original.string() + "'"));
 
   auto document = DocumentImpl::Open(original);
   auto space = document->ModelSpace();
@@ -79,7 +79,7 @@ TEST(DxfCodePageFile, ADrawingInCodePage1252KeepsItsTextAndCodePage) {
   const char* lines[] = {"$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n", "  1\r\nCaf\xE9 Stra\xDF\x65\r\n",
                          "  8\r\nSchwei\xDF-\xE9\r\n", "  1\r\n\\U+94A2 \xE9\r\n"};
   for (const char* line : lines) EXPECT_NE(bytes.find(line), std::string::npos) << line;
-  auto output = testing::RunPython(kTextsScript, "'" + saved.string() + "'");
+  auto output = bexel::testing::RunPython(kTextsScript, "'" + saved.string() + "'");
   ASSERT_TRUE(output);
   for (const char* expected : {"AUDIT errors=0 fixes=0\n", "CODEPAGE ANSI_1252\n", "TEXT *Model_Space|Schweiß-é|Café Straße\n",
                                "TEXT *Model_Space|0|한😀\n", "TEXT *Model_Space|Schweiß-é|钢 é\n"}) {
@@ -107,8 +107,8 @@ TEST(DxfCodePageFile, CharactersCodePage936LacksComeBackFromOurReaderAndAnother)
   EXPECT_EQ(block->Name(), blockName);
   EXPECT_EQ(Text(*block, 0), texts[0]);
 
-  if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
-  auto output = testing::RunPython(kTextsScript, "'" + file.string() + "'");
+  if (std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  auto output = bexel::testing::RunPython(kTextsScript, "'" + file.string() + "'");
   ASSERT_TRUE(output);
   EXPECT_NE(output->find("AUDIT errors=0 fixes=0\n"), std::string::npos) << *output;
   EXPECT_NE(output->find("CODEPAGE ANSI_936\n"), std::string::npos) << *output;

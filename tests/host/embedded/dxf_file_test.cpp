@@ -7,7 +7,7 @@
 #include "common/error.h"
 #include "host/embedded/dxf_writer.h"
 #include "host/embedded/entity_description.h"
-#include "host/embedded/python_checker.h"
+#include "support/python_checker.h"
 #include "host/embedded/refusal_of.h"
 #include "host/embedded/sample_drawing.h"
 #include "support/temp_root.h"
@@ -113,10 +113,10 @@ print("NEW", len([e for e in b.modelspace() if e.dxftype() == "LINE"]))
 )PY";
 
 TEST(DxfFile, ADrawingMadeElsewhereKeepsWhatTheHostDoesNotModel) {
-  if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   bexel::testing::TempRoot root;
   const auto original = root.path() / "foreign.dxf";
-  ASSERT_TRUE(testing::RunPython(kForeignScript, "'" + original.string() + "'"));
+  ASSERT_TRUE(bexel::testing::RunPython(kForeignScript, "'" + original.string() + "'"));
 
   auto document = DocumentImpl::Open(original);
   auto space = document->ModelSpace();
@@ -130,7 +130,7 @@ TEST(DxfFile, ADrawingMadeElsewhereKeepsWhatTheHostDoesNotModel) {
   const auto saved = root.path() / "saved.dxf";
   document->SaveAs(saved);
 
-  auto output = testing::RunPython(kCompareScript, "'" + original.string() + "' '" + saved.string() + "'");
+  auto output = bexel::testing::RunPython(kCompareScript, "'" + original.string() + "' '" + saved.string() + "'");
   ASSERT_TRUE(output);
   EXPECT_NE(output->find("AUDIT errors=0"), std::string::npos) << *output;
   EXPECT_EQ(output->find("CHANGED"), std::string::npos) << *output;
@@ -222,10 +222,10 @@ print("INSERTED", [e.dxf.name for e in doc.modelspace() if e.dxftype() == "INSER
 )PY";
 
 TEST(DxfFile, ForeignEntitiesThatStandOnTheirOwnAreCopiedIntoABlock) {
-  if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   bexel::testing::TempRoot root;
   const auto original = root.path() / "foreign.dxf";
-  ASSERT_TRUE(testing::RunPython(kForeignCopiesScript, "'" + original.string() + "'"));
+  ASSERT_TRUE(bexel::testing::RunPython(kForeignCopiesScript, "'" + original.string() + "'"));
   auto document = DocumentImpl::Open(original);
   auto space = document->ModelSpace();
   ASSERT_EQ(space->Count(), 4);
@@ -242,7 +242,7 @@ TEST(DxfFile, ForeignEntitiesThatStandOnTheirOwnAreCopiedIntoABlock) {
   const auto saved = root.path() / "copied.dxf";
   document->SaveAs(saved);
 
-  auto output = testing::RunPython(kCopiesCheckScript, "'" + saved.string() + "'");
+  auto output = bexel::testing::RunPython(kCopiesCheckScript, "'" + saved.string() + "'");
   ASSERT_TRUE(output);
   for (const char* expected : {"TWICE []", "PAPER ['CIRCLE']", "STRAYS 0", "AUDIT errors=0 fixes=0", "CIRCLE True 0 10,20 r=5 c=5",
                                "POLYLINE True [(0.0, 0.0), (10.0, 0.0), (10.0, 10.0)]",

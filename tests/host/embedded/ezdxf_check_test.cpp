@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "host/embedded/block.h"
-#include "host/embedded/python_checker.h"
+#include "support/python_checker.h"
 #include "host/embedded/sample_drawing.h"
 #include "support/temp_root.h"
 
@@ -102,13 +102,13 @@ std::string Expected(const std::shared_ptr<host::Entity>& entity) {
 }
 
 TEST(EzdxfCheck, SavedDrawingPassesTheAuditAndKeepsEveryValue) {
-  if (std::string missing = testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   bexel::testing::TempRoot root;
   auto document = testing::SampleDocument();
   const auto file = root.path() / "样图.dxf";
   document->SaveAs(file);
 
-  auto output = testing::RunPython(kDumpScript, "'" + file.string() + "'");
+  auto output = bexel::testing::RunPython(kDumpScript, "'" + file.string() + "'");
   ASSERT_TRUE(output.has_value());
   EXPECT_NE(output->find("AUDIT errors=0 fixes=0\n"), std::string::npos) << *output;
   EXPECT_NE(output->find("CODEPAGE ANSI_936 AC1015\n"), std::string::npos) << *output;
