@@ -25,6 +25,9 @@ struct Condition {
 constexpr Condition Always() { return {}; }
 constexpr Condition IfEnabled(std::string_view box) { return {-1, {box, {}}, {}}; }
 constexpr Condition IfChecked(std::string_view box) { return {-1, {}, {box, {}}}; }
+// A second value: only while its check box is checked and its own box is available (a gable
+// column keeps the boxes of a tapered beam checked but unavailable, and draws neither).
+constexpr Condition IfSecondValue(std::string_view box, std::string_view input) { return {-1, {input, {}}, {box, {}}}; }
 constexpr Condition IfType(int type) { return {type, {}, {}}; }
 constexpr Condition IfTypeChecked(int type, std::string_view box) { return {type, {}, {box, {}}}; }
 constexpr Condition IfOn(int type, std::string_view box) { return {type, {box, {}}, {box, {}}}; }
@@ -76,12 +79,12 @@ constexpr double kAny = DBL_MAX;
 constexpr LiveCheck kChecks[] = {
     /* 1 */ {"txtGouJianName", Always(), Test::Letters, 0, 0, "请填写规格名,1～2个字母。", "", "txtGouJianName"},
     /* 2 */ {"txtJieMian1", Always(), Test::Integer, 99, 2500, "请填写第一个截面高度,", kHeightRange, "txtJieMian1"},
-    /* 3 */ {"txtJieMian2", IfChecked("chkJieMian"), Test::Integer, 99, 2500, "请填写第二个截面高度,", kHeightRange, "txtJieMian2"},
+    /* 3 */ {"txtJieMian2", IfSecondValue("chkJieMian", "txtJieMian2"), Test::Integer, 99, 2500, "请填写第二个截面高度,", kHeightRange, "txtJieMian2"},
     /* 4 */ {"txtWidth1", Always(), Test::Integer, 99, 550, "请填写第一个截面宽度,", kWidthRange, "txtWidth1"},
-    /* 5 */ {"txtWidth2", IfChecked("chkWidth"), Test::Integer, 99, 550, "请填写第二个截面宽度,", kWidthRange, "txtWidth2"},
+    /* 5 */ {"txtWidth2", IfSecondValue("chkWidth", "txtWidth2"), Test::Integer, 99, 550, "请填写第二个截面宽度,", kWidthRange, "txtWidth2"},
     /* 6 */ {"txtFuBanHou", Always(), Test::Integer, 3, 20, "请填写腹板厚度,", "范围：3～20之间的整数。", "txtFuBanHou"},
     /* 7 */ {"txtYiHou1", Always(), Test::Integer, 6, 40, "请填写第一个翼板厚度,", kFlangeRange, "txtYiHou1"},
-    /* 8 */ {"txtYiHou2", IfChecked("chkYiHou"), Test::Integer, 6, 40, "请填写第二个翼板厚度,", kFlangeRange, "txtYiHou2"},
+    /* 8 */ {"txtYiHou2", IfSecondValue("chkYiHou", "txtYiHou2"), Test::Integer, 6, 40, "请填写第二个翼板厚度,", kFlangeRange, "txtYiHou2"},
     /* 9 */ {"txtZiGaoJM", IfEnabled("txtZiGaoJM"), Test::Integer, 300, 700, "标注截面字高需要300～700之间的整数。", "", "txtZiGaoJM"},
     /* 10 */ {"cboAngle", IfTypeChecked(kBeam, "chkAngle"), Test::SlopeBeam, 0, 0, kBeamSlope, "或选择“0”、“90度”、“270度”。", "cboAngle"},
     /* 11 */ {"cboAngle", IfTypeChecked(kColumn, "chkAngle"), Test::SlopeColumn, 0, 0, "柱子只能为“90度”或“270度”。", "", "cboAngle"},

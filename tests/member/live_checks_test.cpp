@@ -114,6 +114,11 @@ const std::vector<PassingCase> kPassing = {
     {"slope off", FakeDialog::Column, [](FakeDialog& d) { d.Check("chkAngle", false).Set("cboAngle", "10"); }},
     {"gable column", FakeDialog::GableColumn, [](FakeDialog&) {}},
     {"gable column has no slope check", FakeDialog::GableColumn, [](FakeDialog& d) { d.Set("cboAngle", "x"); }},
+    {"gable column ignores the second values it cannot edit", FakeDialog::GableColumn,
+     [](FakeDialog& d) {
+       d.Check("chkJieMian", true).Set("txtJieMian2", "1").Check("chkWidth", true).Set("txtWidth2", "1");
+       d.Check("chkYiHou", true).Set("txtYiHou2", "1");
+     }},
     {"left connection alone", FakeDialog::Column, [](FakeDialog& d) { d.Check("chkYouJie", false).Check("chkZuoJie", true); }},
     {"hang-down off", FakeDialog::Column, [](FakeDialog& d) { d.Check("chkXiaGuaYou", false).Set("txtYouXia", "999"); }},
     {"inset leaves exactly 200", FakeDialog::Column, [](FakeDialog& d) { d.Set("txtNeiShou1", "2000").Set("txtNeiShou2", "-10000").Set("txtDingChang", "2200"); }},

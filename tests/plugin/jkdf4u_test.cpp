@@ -224,8 +224,11 @@ TEST_F(Jkdf4uTest, AMemberNameWithADoubleQuoteReadsBackFromTheDataFile) {
 }
 
 TEST_F(Jkdf4uTest, SettingsThatCannotBeSavedAreReportedAndTheMemberStillComesBack) {
-  std::filesystem::remove_all(MapWindowsPath(session::Session().gInstallDir));
-  const std::vector<std::string> fields = Open([](forms::User& user) { user.Click("cmdOk"); });
+  // The folder goes away while the dialog is open: its preview is drawn, only the save fails.
+  const std::vector<std::string> fields = Open([](forms::User& user) {
+    std::filesystem::remove_all(MapWindowsPath(session::Session().gInstallDir));
+    user.Click("cmdOk");
+  });
   EXPECT_EQ(fields.size(), member::kResultFieldCount);
   ASSERT_EQ(ui_.Messages().size(), 1u);
   EXPECT_EQ(ui_.Messages()[0].text, DescriptionOf(ErrorNumber::PathNotFound));
