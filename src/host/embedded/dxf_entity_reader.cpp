@@ -131,7 +131,7 @@ std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, const Tags& tags) {
       case 11: d.alignmentPoint = r.PointAt(r.Index(), 11); hasAlignmentPoint = true; return true;
       case 40: d.height = TagNumber(tag); return true;
       case 1: d.text = r.Text(tag); return true;
-      case 50: d.rotation = Radians(TagNumber(tag)); return true;
+      case 50: d.rotation = TextRotation(Radians(TagNumber(tag))); return true;
       case 41: d.widthFactor = TagNumber(tag); return true;
       case 51: return TagNumber(tag) == 0;
       case 71: return TagInteger(tag) == 0;

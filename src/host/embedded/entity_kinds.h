@@ -43,6 +43,8 @@ struct TextData {
 // The content of a single-line text as given, or a refusal: a line break, or bytes that are no
 // UTF-8. Every other text can be saved in any code page.
 const std::string& CheckTextString(const std::string& text);
+// A text's turn in [0, 2π) for any finite angle, or a refusal for one that is not finite.
+double TextRotation(double radians);
 
 struct PointData {
   Point3 position;
@@ -180,6 +182,7 @@ class TextImpl final : public EntityImpl<host::Text> {
   double ScaleFactor() const override;
   void SetScaleFactor(double factor) override;
   double Rotation() const override;
+  void SetRotation(double radians) override;
   std::string StyleName() const override;
   void SetStyleName(const std::string& style) override;
   int Alignment() const override;

@@ -1,4 +1,7 @@
 // Text entities.
+#include <cmath>
+#include <numbers>
+
 #include "host/embedded/drawing.h"
 #include "host/embedded/entity_kinds.h"
 #include "host/embedded/kit/utf8.h"
@@ -13,6 +16,13 @@ const std::string& CheckTextString(const std::string& text) {
   return text;
 }
 
+double TextRotation(double radians) {
+  constexpr double kTurn = 2 * std::numbers::pi;
+  double turn = std::fmod(CheckFinite(radians, "旋转角度"), kTurn);
+  if (turn < 0) turn += kTurn;
+  return turn < kTurn ? turn : 0;  // a tiny negative angle would round up to a full turn
+}
+
 std::string TextImpl::TextString() const { CheckAlive(); return data.text; }
 void TextImpl::SetTextString(const std::string& text) {
   CheckAlive();
@@ -23,6 +33,7 @@ void TextImpl::SetHeight(double height) { CheckAlive(); data.height = CheckPosit
 double TextImpl::ScaleFactor() const { CheckAlive(); return data.widthFactor; }
 void TextImpl::SetScaleFactor(double factor) { CheckAlive(); data.widthFactor = CheckPositive(factor, "宽度因子"); }
 double TextImpl::Rotation() const { CheckAlive(); return data.rotation; }
+void TextImpl::SetRotation(double radians) { CheckAlive(); data.rotation = TextRotation(radians); }
 std::string TextImpl::StyleName() const { CheckAlive(); return data.style; }
 void TextImpl::SetStyleName(const std::string& style) { data.style = drawing().CheckTextStyle(style).name; }
 int TextImpl::Alignment() const { CheckAlive(); return data.alignment; }

@@ -105,7 +105,10 @@ class Text : public Entity {
   virtual void SetHeight(double height) = 0;
   virtual double ScaleFactor() const = 0;  // width factor
   virtual void SetScaleFactor(double factor) = 0;
-  virtual double Rotation() const = 0;  // radians
+  virtual double Rotation() const = 0;  // radians, in [0, 2π)
+  // Turns the text about its alignment point (the insertion point of a left aligned text).
+  // Any finite angle is taken and kept as its turn in [0, 2π).
+  virtual void SetRotation(double radians) = 0;
   virtual std::string StyleName() const = 0;
   virtual void SetStyleName(const std::string& style) = 0;
   virtual int Alignment() const = 0;

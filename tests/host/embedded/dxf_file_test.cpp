@@ -2,7 +2,9 @@
 // elsewhere keep what the host does not model, and a file that is no drawing is refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "common/error.h"
 #include "host/embedded/dxf_writer.h"
@@ -61,6 +63,38 @@ TEST(DxfFile, AFileThatIsNoDrawingIsRefusedWithAClearMessage) {
     }
   }
   EXPECT_THROW(DocumentImpl::Open(root.path() / "missing.dxf"), RuntimeError);
+}
+
+// A text's angle (group 50, degrees) is read as a turn; one that is no finite number leaves the
+// text as read, written back unchanged.
+TEST(DxfFile, TextAnglesAreReadAsTurnsOrKeptAsRead) {
+  bexel::testing::TempRoot root;
+  auto document = DocumentImpl::New("turned.dxf");
+  document->ModelSpace()->AddText("H400x200x6x10", {100, 200, 0}, 300)->SetRotation(std::numbers::pi / 2);
+  const std::string saved = DxfText(*document->drawing());
+  const std::size_t angle = saved.find(" 50\r\n90.0\r\n");
+  ASSERT_NE(angle, std::string::npos);
+  struct Case {
+    const char* degrees;
+    double turn;  // NaN: not read as a text
+  } cases[] = {{"-30", 11 * std::numbers::pi / 6}, {"750", std::numbers::pi / 6},
+               {"nan", std::nan("")}, {"-inf", std::nan("")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    std::string bytes = saved;
+    bytes.replace(angle, 11, std::string(" 50\r\n") + c.degrees + "\r\n");
+    const auto file = root.path() / "turned.dxf";
+    std::ofstream(file, std::ios::binary) << bytes;
+    auto loaded = DocumentImpl::Open(file);
+    auto text = std::dynamic_pointer_cast<host::Text>(loaded->ModelSpace()->Item(0));
+    if (std::isnan(c.turn)) {
+      EXPECT_EQ(text, nullptr);
+      EXPECT_NE(DxfText(*loaded->drawing()).find(std::string(" 50\r\n") + c.degrees + "\r\n"), std::string::npos);
+    } else {
+      ASSERT_NE(text, nullptr);
+      EXPECT_NEAR(text->Rotation(), c.turn, 1e-12);
+    }
+  }
 }
 
 TEST(DxfFile, SavingIntoAFolderThatIsNotThereLeavesNothingBehind) {

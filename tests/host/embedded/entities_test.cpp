@@ -2,9 +2,11 @@
 // leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 
 #include "common/error.h"
 #include "host/embedded/document.h"
@@ -50,6 +52,8 @@ TEST_F(EntitiesTest, RefusesWhatTheDrawingLacksOrCannotHold) {
       {"text that is no UTF-8", [&] { space->AddText("梁\xFF", {0, 0, 0}, 1); }, "不是有效的 UTF-8"},
       {"text changed to no UTF-8", [&] { text->SetTextString("\xE6\xA2"); }, "不是有效的 UTF-8"},
       {"zero width factor", [&] { text->SetScaleFactor(0); }, "宽度因子无效"},
+      {"text turned by NaN", [&] { text->SetRotation(nan); }, "旋转角度无效"},
+      {"text turned without end", [&] { text->SetRotation(std::numeric_limits<double>::infinity()); }, "旋转角度无效"},
       {"alignment point of a left text", [&] { text->SetTextAlignmentPoint({1, 1, 0}); }, "左对齐的文字没有对齐点"},
       {"zero scale", [&] { line->ScaleEntity({0, 0, 0}, 0); }, "比例因子无效"},
       {"deleted entity read", [&] { deleted->Layer(); }, "对象已被删除"},
@@ -126,6 +130,62 @@ TEST_F(EntitiesTest, BoundingBoxAndScaleOfBlockReferences) {
   EXPECT_EQ(box.maxPoint, (host::Coordinates{1070, 100, 0}));
   reference->ScaleEntity({1000, 0, 0}, 2);
   EXPECT_EQ(reference->GetBoundingBox().maxPoint, (host::Coordinates{1140, 200, 0}));
+}
+
+// The box that holds `box` turned by `angle` about `pivot`.
+host::BoundingBox Turned(const host::BoundingBox& box, double angle, double px, double py) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  host::BoundingBox turned{{1e300, 1e300, 0}, {-1e300, -1e300, 0}};
+  for (double x : {box.minPoint[0], box.maxPoint[0]}) {
+    for (double y : {box.minPoint[1], box.maxPoint[1]}) {
+      const double tx = px + c * (x - px) - s * (y - py), ty = py + s * (x - px) + c * (y - py);
+      turned.minPoint = {std::min(turned.minPoint[0], tx), std::min(turned.minPoint[1], ty), 0};
+      turned.maxPoint = {std::max(turned.maxPoint[0], tx), std::max(turned.maxPoint[1], ty), 0};
+    }
+  }
+  return turned;
+}
+
+void ExpectBox(const host::BoundingBox& actual, const host::BoundingBox& expected) {
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(actual.minPoint[i], expected.minPoint[i], 1e-6) << "min " << i;
+    EXPECT_NEAR(actual.maxPoint[i], expected.maxPoint[i], 1e-6) << "max " << i;
+  }
+}
+
+// A text turns about its alignment point (a left aligned one about its insertion point); its
+// box and its scaling follow the turn, and the angle is kept as a turn in [0, 2π).
+TEST_F(EntitiesTest, ATurnedTextKeepsItsPivotAndItsBoxTurnsWithIt) {
+  const double pi = std::numbers::pi;
+  struct Case {
+    const char* what;
+    int alignment;
+    double angle;
+    double kept;
+  } cases[] = {
+      {"left, a quarter turn", kAlignmentLeft, pi / 2, pi / 2},
+      {"middle, 1 in 10", kAlignmentMiddle, std::atan(0.1), std::atan(0.1)},
+      {"middle, a quarter turn back", kAlignmentMiddle, -pi / 2, 3 * pi / 2},
+      {"left, beyond a full turn", kAlignmentLeft, 2 * pi + pi, pi},
+      {"middle, a full turn", kAlignmentMiddle, 2 * pi, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto text = space->AddText("H400x200x6x10", {1000, 500, 0}, 300);
+    text->SetStyleName("DIM-FONT");
+    text->SetAlignment(c.alignment);
+    if (c.alignment != kAlignmentLeft) text->SetTextAlignmentPoint({1000, 500, 0});
+    const host::BoundingBox level = text->GetBoundingBox();
+    text->SetRotation(c.angle);
+    EXPECT_NEAR(text->Rotation(), c.kept, 1e-12);
+    ExpectBox(text->GetBoundingBox(), Turned(level, c.angle, 1000, 500));
+
+    const host::BoundingBox before = text->GetBoundingBox();
+    text->ScaleEntity({-2000, 100, 0}, 2);
+    EXPECT_NEAR(text->Rotation(), c.kept, 1e-12);
+    ExpectBox(text->GetBoundingBox(), {{2 * before.minPoint[0] + 2000, 2 * before.minPoint[1] - 100, 0},
+                                       {2 * before.maxPoint[0] + 2000, 2 * before.maxPoint[1] - 100, 0}});
+  }
 }
 
 TEST_F(EntitiesTest, APointIsItsOwnBoxAndMovesWhenScaledAboutAnotherPoint) {

@@ -34,7 +34,7 @@ def line(e):
         return " ".join([common, ";".join(p(v[:2]) for v in e.get_points()), str(int(e.closed)), "%.3f" % d.const_width])
     if t == "TEXT":
         point = d.align_point if (d.halign or d.valign) else d.insert
-        return " ".join([common, d.text, "%.3f" % d.height, "%.3f" % d.width, d.style, str(d.halign), str(d.valign), p(point), str(d.get("true_color", -1))])
+        return " ".join([common, d.text, "%.3f" % d.height, "%.3f" % d.width, d.style, str(d.halign), str(d.valign), p(point), str(d.get("true_color", -1)), "%.6f" % math.radians(d.rotation)])
     if t == "POINT":
         return " ".join([common, p(d.location)])
     if t == "INSERT":
@@ -64,6 +64,12 @@ std::string F(double v) {
   return buffer;
 }
 
+std::string F6(double v) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.6f", v);
+  return buffer;
+}
+
 // The dump line ezdxf should print for an entity of the sample.
 std::string Expected(const std::shared_ptr<host::Entity>& entity) {
   std::ostringstream line;
@@ -85,7 +91,7 @@ std::string Expected(const std::shared_ptr<host::Entity>& entity) {
     int h = t->Alignment() == kAlignmentMiddle ? 4 : 0;
     int tc = t->TrueColor() ? (t->TrueColor()->red << 16 | t->TrueColor()->green << 8 | t->TrueColor()->blue) : -1;
     line << t->TextString() << " " << F(t->Height()) << " " << F(t->ScaleFactor()) << " " << t->StyleName() << " " << h
-         << " 0 " << P(t->TextAlignmentPoint()) << " " << tc;
+         << " 0 " << P(t->TextAlignmentPoint()) << " " << tc << " " << F6(t->Rotation());
   } else if (auto pt = std::dynamic_pointer_cast<host::PointEntity>(entity)) {
     line << P(pt->Coordinates());
   } else if (auto r = std::dynamic_pointer_cast<host::BlockReference>(entity)) {

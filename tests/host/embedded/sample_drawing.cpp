@@ -1,5 +1,6 @@
 #include "host/embedded/sample_drawing.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace bexel::host::embedded::testing {
@@ -46,6 +47,12 @@ std::shared_ptr<DocumentImpl> SampleDocument() {
   middle->SetStyleName("DIM-FONT");
   middle->SetAlignment(kAlignmentMiddle);
   middle->SetTextAlignmentPoint({5000, 3000, 0});
+  auto sloped = space->AddText("H500x250x8x12", {0, 0, 0}, 350);
+  sloped->SetLayer("H-文字");
+  sloped->SetStyleName("DIM-FONT");
+  sloped->SetAlignment(kAlignmentMiddle);
+  sloped->SetTextAlignmentPoint({3000, -1000, 0});
+  sloped->SetRotation(-std::atan(0.1));
 
   auto c = space->InsertBlock({4000, 0, 0}, "H-C型钢200", 1, 0.8, 1, std::numbers::pi / 6);
   c->SetLayer("H-0墙檩");
