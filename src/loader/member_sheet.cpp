@@ -55,14 +55,11 @@ void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation
                               .rotation = theta + kPi / 2});
 }
 
-// Level text beside a member steeper than 45° starts at an anchor on its right and ends at
-// one on its left.
-LabelSide SideOf(Point anchor, const preview::MemberElevation& elevation) {
-  const Point along = Direction(elevation.angle);
-  if (std::fabs(along.x) >= std::fabs(along.y)) return LabelSide::Centred;
-  const Point fromAxis = Minus(anchor, elevation.centre);
-  const double across = fromAxis.x - Dot(fromAxis, along) * along.x;
-  return across >= 0 ? LabelSide::StartsAt : LabelSide::EndsAt;
+// The preview's turn of the label. A member placed by a picked end point may point anywhere
+// to the left, where the preview's turn would set the label upside down: half a turn more
+// makes it read from below again, as the preview's rule does for a member pointing down.
+double LabelRotation(double previewRotation) {
+  return std::cos(previewRotation) < 0 ? previewRotation - kPi : previewRotation;
 }
 
 }  // namespace
@@ -93,7 +90,7 @@ MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placem
 
   if (const auto label = preview::PlaceSectionLabel(p, elevation, order.label)) {
     sheet.label = SheetText{order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
-                            SideOf(label->anchor, elevation)};
+                            LabelRotation(label->rotation)};
   }
   AddDimensions(sheet, elevation, shift, dimensionGap);
   return sheet;

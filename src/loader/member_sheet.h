@@ -19,16 +19,12 @@ struct SheetLine {
   int colour = 256;
 };
 
-// How the label stands at its anchor. Texts are drawn level (the host cannot turn them), so a
-// label beside a steep member starts (or ends) at its anchor instead of being centred on it,
-// and never runs across the member.
-enum class LabelSide { Centred, StartsAt, EndsAt };
-
+// The section label, centred on its anchor and turned like the preview turns it.
 struct SheetText {
   std::string text;
-  Point at;  // the anchor, at mid-height of the text
+  Point at;  // the anchor: the middle of the text
   double height = 0;
-  LabelSide side = LabelSide::Centred;
+  double rotation = 0;  // radians; never reads upside down
 };
 
 struct SheetDimension {

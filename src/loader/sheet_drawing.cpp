@@ -40,18 +40,12 @@ void DrawEndMark(host::ModelSpace& modelSpace, Point at, DrawnSheet& drawn) {
 
 void DrawLabel(host::ModelSpace& modelSpace, const SheetText& label, DrawnSheet& drawn) {
   HostCall(drawn, "截面标注", [&] {
-    const Point baseline{label.at.x, label.at.y - label.height / 2};
-    auto text = modelSpace.AddText(label.text, P3(label.side == LabelSide::Centred ? label.at : baseline),
-                                   label.height);
+    auto text = modelSpace.AddText(label.text, P3(label.at), label.height);
     Dress(*text, kTextLayer);
     text->SetStyleName(kTextStyle);
-    if (label.side == LabelSide::Centred) {
-      text->SetAlignment(host::kAlignmentMiddle);
-      text->SetTextAlignmentPoint(P3(label.at));
-    } else if (label.side == LabelSide::EndsAt) {
-      text->SetAlignment(host::kAlignmentRight);
-      text->SetTextAlignmentPoint(P3(baseline));
-    }
+    text->SetAlignment(host::kAlignmentMiddle);
+    text->SetTextAlignmentPoint(P3(label.at));
+    text->SetRotation(label.rotation);
   });
 }
 

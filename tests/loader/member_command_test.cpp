@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 #include "forms/scripted_ui.h"
 #include "forms/user.h"
@@ -99,7 +100,9 @@ TEST_F(MemberCommandTest, TheOpeningColumnBecomesOneBlockAtTheStartPoint) {
   const auto points = OfKind<host::PointEntity>(inside);
   ExpectAt(points[0]->Coordinates(), 1000, 500);
   ExpectAt(points[1]->Coordinates(), 1000, 500 + 5000);  // a column at 90度, 5000 long
-  EXPECT_EQ(OfKind<host::Text>(inside)[0]->TextString(), result.fields[0]);
+  const auto label = OfKind<host::Text>(inside)[0];
+  EXPECT_EQ(label->TextString(), result.fields[0]);
+  EXPECT_NEAR(label->Rotation(), std::numbers::pi / 2, 1e-12);  // along the column
   EXPECT_TRUE(ui_.Messages().empty());
   EXPECT_EQ(session::Session().gApp, nullptr);  // released
 }
@@ -123,6 +126,10 @@ TEST_F(MemberCommandTest, ABeamWithoutBlockLiesInModelSpaceOnItsSlope) {
   ASSERT_EQ(aligned.size(), 1u);
   EXPECT_NEAR(aligned[0]->Measurement(), 5000 / std::cos(std::atan(0.1)), 1e-6);
   EXPECT_DOUBLE_EQ(aligned[0]->ScaleFactor(), 100);
+  const auto texts = OfKind<host::Text>(drawn);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->Alignment(), host::kAlignmentMiddle);
+  EXPECT_NEAR(texts[0]->Rotation(), std::atan(0.1), 1e-12);  // along the slope
   for (const auto& line : OfKind<host::Line>(drawn)) {
     EXPECT_TRUE(line->Layer() == "H-构件" || line->Layer() == "H-构件细线") << line->Layer();
   }

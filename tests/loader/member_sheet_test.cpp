@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "loader/member_sheet.h"
 #include "loader/result_fields.h"
@@ -116,25 +117,64 @@ TEST(MemberSheetTest, EndsOfSlopedPickedAndMirroredMembers) {
   }
 }
 
-TEST(MemberSheetTest, LabelOnlyWhenAskedAndNeverAcrossASteepMember) {
+// How far the member's lines reach on either side of the label's line (its baseline direction
+// through the anchor).
+struct Reach {
+  double low = 1e300, high = -1e300;
+};
+
+Reach ReachAcrossLabel(const MemberSheet& sheet) {
+  const Point across{-std::sin(sheet.label->rotation), std::cos(sheet.label->rotation)};
+  Reach reach;
+  for (const SheetLine& line : sheet.lines) {
+    for (Point p : {line.a, line.b}) {
+      const double offset = (p.x - sheet.label->at.x) * across.x + (p.y - sheet.label->at.y) * across.y;
+      reach.low = std::min(reach.low, offset);
+      reach.high = std::max(reach.high, offset);
+    }
+  }
+  return reach;
+}
+
+TEST(MemberSheetTest, LabelOnlyWhenAskedAndInsideTheMemberWithTheDetailDrawing) {
   EXPECT_FALSE(Sheet(BeamResult({{kAnnotateSection, "0"}})).label);
   const MemberSheet detail = Sheet(BeamResult({{kDetail, "1"}, {kDetailTextHeight, "100"}}));
-  ASSERT_TRUE(detail.label);  // the detail drawing labels inside the member
+  ASSERT_TRUE(detail.label);
   EXPECT_DOUBLE_EQ(detail.label->height, 150);
-  EXPECT_EQ(detail.label->side, LabelSide::Centred);
+  EXPECT_NEAR(detail.label->rotation, std::atan(0.1), 1e-12);
+  // Between the flanges: the member reaches past the label on both sides.
+  const Reach reach = ReachAcrossLabel(detail);
+  EXPECT_GT(reach.high, detail.label->height / 2);
+  EXPECT_LT(reach.low, -detail.label->height / 2);
+}
 
-  // Level text beside a column starts right of it (or ends left of it when it points down).
-  for (const auto& [slope, side] : {std::pair{"90度", LabelSide::StartsAt}, {"270度", LabelSide::EndsAt}}) {
-    SCOPED_TRACE(slope);
-    const MemberSheet column = Sheet(ColumnResult({{kSlope, slope}}), {0, 0});
-    ASSERT_TRUE(column.label);
-    EXPECT_EQ(column.label->side, side);
-    for (const SheetLine& line : column.lines) {
-      for (Point p : {line.a, line.b}) {
-        const double beyond = side == LabelSide::StartsAt ? column.label->at.x - p.x : p.x - column.label->at.x;
-        EXPECT_GT(beyond, 0);
-      }
-    }
+// The label turns with the member, a member pointing down (or, placed by a picked end point,
+// anywhere to the left) labelled as one pointing the other way, so the label never reads upside
+// down. It runs along the member, clear of it.
+TEST(MemberSheetTest, TheLabelTurnsWithTheMemberAndStaysBesideIt) {
+  const double pi = std::numbers::pi;
+  struct Case {
+    const char* what;
+    MemberSheet sheet;
+    double rotation;
+  } cases[] = {
+      {"beam rising 1 in 10", Sheet(BeamResult()), std::atan(0.1)},
+      {"beam falling 1 in 10", Sheet(BeamResult({{kSlope, "-10"}})), -std::atan(0.1)},
+      {"column upwards", Sheet(ColumnResult(), {0, 0}), pi / 2},
+      {"column downwards", Sheet(ColumnResult({{kSlope, "270度"}}), {0, 0}), pi / 2},
+      {"picked up and to the left", Sheet(BeamResult({{kFixedSlope, "0"}, {kFixedLength, "0"}}), {0, 0}, Point{-3000, 4000}),
+       std::atan2(4000, -3000) - pi},
+      {"picked straight down", Sheet(BeamResult({{kFixedSlope, "0"}, {kFixedLength, "0"}}), {0, 0}, Point{0, -4000}),
+       pi / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.sheet.label);
+    EXPECT_NEAR(c.sheet.label->rotation, c.rotation, 1e-12);
+    // All of the member on one side of the text, clear of it (half its height from the anchor).
+    const Reach reach = ReachAcrossLabel(c.sheet);
+    EXPECT_TRUE(reach.low > c.sheet.label->height / 2 || reach.high < -c.sheet.label->height / 2)
+        << reach.low << " .. " << reach.high;
   }
 }
 
