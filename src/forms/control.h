@@ -64,6 +64,7 @@ enum class Property {
   Icon,
   Loaded,
   ActiveControl,
+  TopMost,  // a form's topmost switch
 };
 
 // Mouse buttons and shift keys, numbered as the platform numbers them.

@@ -85,6 +85,12 @@ void Form::SetScaleSize(int width, int height) {
   Changed.Emit(Property::Geometry);
 }
 
+void Form::SetTopMost(bool topMost) {
+  if (topMost == topMost_) return;
+  topMost_ = topMost;
+  Changed.Emit(Property::TopMost);
+}
+
 ScreenPoint Form::ClientOrigin() const {
   const double outerWidth = static_cast<double>(width_) / kTwipsPerPixel;
   const double outerHeight = static_cast<double>(height_) / kTwipsPerPixel;

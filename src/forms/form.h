@@ -99,6 +99,11 @@ class Form {
   // difference (both rounded to whole pixels, halves to even).
   ScreenPoint ClientOrigin() const;
 
+  // The platform's topmost switch: while set, the window stays above the other windows.
+  // Switching it neither moves nor resizes the window.
+  bool TopMost() const { return topMost_; }
+  void SetTopMost(bool topMost);
+
   bool IsLoaded() const { return loaded_; }
   bool Visible() const { return visible_; }
 
@@ -163,6 +168,7 @@ class Form {
   int height_ = 0;
   int scaleWidth_ = 0;
   int scaleHeight_ = 0;
+  bool topMost_ = false;
   bool loaded_ = false;
   bool visible_ = false;
   bool unloading_ = false;

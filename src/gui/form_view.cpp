@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 
 #include "gui/control_binder.h"
@@ -20,6 +21,7 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QDialog(parent), form_(
   SetTabOrder();
   setWindowTitle(ToQString(form_.Caption()));
   ApplySize();
+  ApplyTopMost();
   connection_ = form_.Changed.Connect([this](forms::Property property) { Follow(property); });
   FocusActiveControl();
 }
@@ -64,6 +66,9 @@ void FormView::Follow(forms::Property property) {
     case forms::Property::ActiveControl:
       FocusActiveControl();
       break;
+    case forms::Property::TopMost:
+      ApplyTopMost();
+      break;
     case forms::Property::Visible:
     case forms::Property::Loaded:
       for (const auto& binder : binders_) binder->UpdateTimer();
@@ -78,6 +83,23 @@ void FormView::ApplySize() {
   if (form_.ScaleWidth() > 0 && form_.ScaleHeight() > 0) {
     setFixedSize(form_.ScaleWidth(), form_.ScaleHeight());
   }
+}
+
+// Qt's setWindowFlags re-creates a shown window: it hides it, which ends a modal run, and
+// shows it again wherever the window system puts it. A window that exists keeps its native
+// window instead and only has the flag changed there, as the platform's topmost switch does.
+void FormView::ApplyTopMost() {
+  const bool onTop = form_.TopMost();
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+  QWindow* window = windowHandle();
+  if (window == nullptr) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    return;
+  }
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+  overrideWindowFlags(flags);
+  window->setFlags(flags);
 }
 
 // With no active control the dialog itself takes the focus, so that a click on any widget is

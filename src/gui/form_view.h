@@ -9,7 +9,8 @@
 // (QueryUnload with the close-box reason): the window stays while the model refuses. Escape
 // does nothing by itself. The window closes when the model hides or unloads the form; a modal
 // run (RunModal) then returns. Wheel turns over the form that no widget takes go to the form
-// with the pointer in the screen pixels of the form's own geometry.
+// with the pointer in the screen pixels of the form's own geometry. The window stays above the
+// others while the form's topmost switch is set; switching it keeps the window where it is.
 #include <QDialog>
 #include <memory>
 #include <vector>
@@ -67,6 +68,7 @@ class FormView : public QDialog {
   ControlBinder* BinderOf(const forms::Control* control) const;
   void Follow(forms::Property property);
   void ApplySize();
+  void ApplyTopMost();
   void FocusActiveControl();
   void SetTabOrder();
 

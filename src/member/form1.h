@@ -52,10 +52,6 @@ class Form1 : public forms::Form {
   bool IsReady() const { return mReady; }
   // The preview's zoom and pan, reset when the dialog loads.
   const preview::ViewState& View() const { return view_; }
-  // Set when loading ends, cleared by the first tick of Timer1: the dialog starts above the
-  // host's window once and then behaves like an ordinary window. A front end keeps the window
-  // on top while it is set.
-  bool TopMost() const { return topMost_; }
 
   // One column of the type table (form1_types.cpp).
   struct TypeRules;
@@ -175,6 +171,8 @@ class Form1 : public forms::Form {
   void StartPan(const forms::MouseEvent& event);
   void Pan(const forms::MouseEvent& event);
   void EndPan(const forms::MouseEvent& event);
+  // The dialog is topmost from the end of loading until the first tick of Timer1: it comes up
+  // above the host's window once and then behaves like an ordinary window.
   void EndTopMost();
   // A redraw for a new zoom or pan: the weights stay as they are.
   void ViewOnlyYuLan();
@@ -198,7 +196,6 @@ class Form1 : public forms::Form {
   SpecSet specs_;
   preview::ViewState view_;
   preview::PreviewOutlines outlines_;
-  bool topMost_ = false;
   bool redrawPassed_ = false;
   std::shared_ptr<host::SelectionSet> specSelection_;
   std::unique_ptr<Inputs> inputs_;

@@ -43,7 +43,7 @@ void Form1::OnLoad() {
   SizeDropDowns();
   mReady = true;
   view_.ScrollSyncEnabled = true;
-  topMost_ = true;
+  SetTopMost(true);
   Get<forms::Timer>("Timer1").SetEnabled(true);
 }
 

@@ -95,7 +95,7 @@ void Form1::EndPan(const forms::MouseEvent& event) {
 }
 
 void Form1::EndTopMost() {
-  topMost_ = false;
+  SetTopMost(false);
   Get<forms::Timer>("Timer1").SetEnabled(false);
 }
 

@@ -47,6 +47,19 @@ TEST(FormTest, LoadRunsOnceActivateOnEveryShowAndUnloadCanBeRefused) {
                                                       "Unload"}));
 }
 
+// Front ends restack the window on the signal; a repeat must not restack it again.
+TEST(FormTest, TheTopmostSwitchStartsOffAndReportsEachChangeOnce) {
+  ScriptedUi ui;
+  TestForm form(ui);
+  std::vector<bool> reported;
+  form.Changed.Connect([&](Property property) {
+    if (property == Property::TopMost) reported.push_back(form.TopMost());
+  });
+  EXPECT_FALSE(form.TopMost());
+  for (const bool topMost : {true, true, false, false, true}) form.SetTopMost(topMost);
+  EXPECT_EQ(reported, (std::vector<bool>{true, false, true}));
+}
+
 TEST(FormTest, ContainersMustStayOnTheFormAndFreeOfCycles) {
   ScriptedUi ui;
   TestForm form(ui);

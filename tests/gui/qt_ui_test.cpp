@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "gui/form_view.h"
@@ -124,6 +125,51 @@ TEST_F(QtUiTest, ClosingANestedModalDialogActivatesTheOneBelow) {
             (std::vector<std::string>{"Load", "Activate", "QueryUnload(1)", "Unload"}));
   EXPECT_EQ(form.lifecycle, (std::vector<std::string>{"Load", "Activate", "Activate",
                                                         "QueryUnload(1)", "Unload"}));
+}
+
+// The window follows the model's topmost switch both ways while it runs modally: it stays
+// shown where it was, and the modal run goes on until the model ends it.
+TEST_F(QtUiTest, TheTopmostSwitchFollowsTheModelWithoutMovingTheWindowOrEndingTheModalRun) {
+  struct Seen {
+    bool widget = false;  // the widget's flag
+    bool window = false;  // the flag of the window the window system sees
+    bool shown = false;
+    QPoint at;
+  };
+  std::vector<Seen> seen;
+  const auto look = [&](const FormView& view) {
+    const QWindow* window = view.windowHandle();
+    seen.push_back({view.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                    window != nullptr && window->flags().testFlag(Qt::WindowStaysOnTopHint),
+                    view.isVisible(), view.pos()});
+  };
+  bool stillModal = false;
+  form.SetTopMost(true);
+  WhenModal([&] {
+    FormView* view = ui.ViewOf(form);
+    if (view == nullptr) return;
+    view->move(120, 90);
+    look(*view);
+    form.SetTopMost(false);
+    look(*view);
+    form.SetTopMost(true);
+    look(*view);
+    QTimer::singleShot(50, [&] {
+      stillModal = ui.ViewOf(form) != nullptr && ui.ViewOf(form)->isVisible();
+      form.Unload();
+    });
+  });
+  form.ShowModal();
+  EXPECT_TRUE(stillModal);
+  ASSERT_EQ(seen.size(), 3u);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool onTop = i != 1;
+    EXPECT_EQ(seen[i].widget, onTop);
+    EXPECT_EQ(seen[i].window, onTop);
+    EXPECT_TRUE(seen[i].shown);
+    EXPECT_EQ(seen[i].at, QPoint(120, 90));
+  }
 }
 
 TEST_F(QtUiTest, APopupMenuFiresTheChosenItemsClickBeforeReturning) {
