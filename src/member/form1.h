@@ -155,6 +155,7 @@ class Form1 : public forms::Form {
   void Redraw();
   void ShowPreviewError(std::string_view firstLine, std::string_view secondLine, forms::Control& offender);
   void DrawBanner(std::string_view firstLine, std::string_view secondLine);
+  void ScaleAsPreview();
   void ClearPicture();
   // The member's elevation, weights and text outlines; false when a text outline failed (the
   // host's message was shown) and the redraw stops where it stands.

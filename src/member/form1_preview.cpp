@@ -4,12 +4,14 @@
 #include <cmath>
 #include <exception>
 
+#include "common/error.h"
 #include "common/numbers.h"
 #include "member/form1.h"
 #include "member/form1_inputs.h"
 #include "member/form1_preview_inputs.h"
 #include "member/live_checks.h"
 #include "member/spec_text.h"
+#include "preview/fit.h"
 #include "preview/member_preview.h"
 
 namespace bexel::member {
@@ -102,9 +104,10 @@ void Form1::ShowPreviewError(std::string_view firstLine, std::string_view second
 }
 
 // A blue band over the picture's upper middle with the two lines in white, measured in the
-// picture's current units (y runs upwards once the preview has scaled it).
+// picture's units with y running upwards, as the preview sets them.
 void Form1::DrawBanner(std::string_view firstLine, std::string_view secondLine) {
   auto& pic = Pic();
+  if (pic.ScaleHeight() > 0) ScaleAsPreview();
   const double w = pic.TextWidth("1");
   const double sw = pic.ScaleWidth();
   const double sh = pic.ScaleHeight();
@@ -118,6 +121,20 @@ void Form1::DrawBanner(std::string_view firstLine, std::string_view secondLine) 
   pic.SetCurrentX(w);
   pic.SetCurrentY(pic.CurrentY() + down * w / 2);
   pic.Print(secondLine);
+}
+
+// Until the preview has drawn, the picture keeps its pixel units with y running down, and the
+// band's formula would put the lines above the band. The picture takes the view the drawing
+// would set for the current inputs, or its pixel size when they give none.
+void Form1::ScaleAsPreview() {
+  auto& pic = Pic();
+  double n = 0;
+  try {
+    n = preview::FitViewSize(preview::FitExtent(PreviewInputsOf(*inputs_).member), view_.ViewScale);
+  } catch (const RuntimeError&) {  // an overflow: no view to take
+  }
+  if (n <= 0) n = pic.PixelWidth();
+  pic.Scale({0, n}, {n, 0});
 }
 
 }  // namespace bexel::member

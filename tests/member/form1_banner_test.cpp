@@ -1,5 +1,6 @@
 // The live checks as the dialog shows them: the banner of the first failure, the focus on its
 // control, and the buttons that wait for a valid member.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,92 @@ TEST_F(Form1Test, TheFocusedControlGetsItsWholeTextSelectedUnlessTheUserIsTyping
   EXPECT_TRUE(Enabled("HSrScale"));
   EXPECT_EQ(pic.ForeColor(), forms::Color::Rgb(0, 255, 0));
   EXPECT_EQ(Text("txtGuiGe"), "H300~500x250x6x8");
+}
+
+// Where the banner's shapes land on the screen, in pixels from the picture's top-left corner.
+struct BannerOnScreen {
+  forms::PixelPoint bandTopLeft, bandBottomRight;
+  std::vector<forms::PixelPoint> lines;  // the top-left corner of each line
+};
+
+BannerOnScreen BannerPixels(const forms::DisplayList& list) {
+  BannerOnScreen seen;
+  for (const forms::DisplayItem& item : list.items) {
+    const forms::CoordinateSystem& system = list.systems.at(item.system);
+    if (const auto* band = std::get_if<forms::BoxShape>(&item.shape)) {
+      const forms::PixelPoint a = forms::ToPixels(system, band->corner);
+      const forms::PixelPoint b = forms::ToPixels(system, band->opposite);
+      seen.bandTopLeft = {std::min(a.x, b.x), std::min(a.y, b.y)};
+      seen.bandBottomRight = {std::max(a.x, b.x), std::max(a.y, b.y)};
+      seen.lines.clear();
+    } else if (const auto* text = std::get_if<forms::TextShape>(&item.shape)) {
+      seen.lines.push_back(forms::ToPixels(system, text->at));
+    }
+  }
+  return seen;
+}
+
+// The banner of a failure looks the same whether or not the preview has drawn before: its two
+// white lines lie inside the blue band. Before the first drawing the picture has its pixel
+// units (y down); the band then takes the view the drawing would set, or the picture's pixels
+// when the inputs give none.
+TEST_F(Form1Test, TheBannerShowsItsLinesInsideTheBandAlsoOnTheFirstRedraw) {
+  Open();
+  user_->Paste("txtFuBanHou", "0");
+  const BannerOnScreen afterDrawing = BannerPixels(form_->Get<forms::PictureBox>("Pic").Display());
+  ASSERT_EQ(afterDrawing.lines.size(), 2u);
+
+  struct FirstRedraw {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> texts;  // set before the dialog loads
+    std::pair<const char*, const char*> fix;                  // a correction, if any
+  };
+  const FirstRedraw cases[] = {
+      {"a web out of range", {{"txtFuBanHou", "0"}}, {"txtFuBanHou", "6"}},
+      {"no dimensions at all: an empty view",
+       {{"txtJieMian1", ""}, {"txtJieMian2", ""}, {"txtDingChang", ""}, {"txtShen1", ""},
+        {"txtShen2", ""}, {"txtZuoShen", ""}, {"txtYouShen", ""}},
+       {}},
+      {"negative dimensions: a view that would mirror the banner",
+       {{"txtJieMian1", "-999"}, {"txtJieMian2", "-999"}, {"txtDingChang", "-5000"},
+        {"txtShen1", "-999"}, {"txtShen2", "-999"}},
+       {}},
+  };
+  for (const FirstRedraw& c : cases) {
+    SCOPED_TRACE(c.what);
+    user_.reset();
+    form_ = std::make_unique<Form1>(ui_);
+    // The dialog's hold on redraws while inputs are rewritten: the first redraw comes as it loads.
+    auto& hold = form_->Get<forms::CheckBox>("chkYouJie");
+    hold.SetTag("1");
+    for (const auto& [control, text] : c.texts) form_->Get<forms::EditControl>(control).SetText(text);
+    hold.SetTag("");
+    const std::size_t messages = ui_.Messages().size();
+    form_->Show();
+    EXPECT_EQ(ui_.Messages().size(), messages);  // no failure while the banner was drawn
+    const auto& pic = form_->Get<forms::PictureBox>("Pic");
+    EXPECT_EQ(Banner().size(), 2u);
+    const BannerOnScreen first = BannerPixels(pic.Display());
+    ASSERT_EQ(first.lines.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const forms::PixelPoint top = first.lines[i];
+      EXPECT_GE(top.x, first.bandTopLeft.x);
+      EXPECT_GE(top.y, first.bandTopLeft.y);
+      EXPECT_LE(top.y + forms::EmPixels(pic.TextFont()), first.bandBottomRight.y);
+      EXPECT_NEAR(top.x, afterDrawing.lines[i].x, 1e-6);
+      EXPECT_NEAR(top.y, afterDrawing.lines[i].y, 1e-6);
+    }
+    EXPECT_NEAR(first.bandTopLeft.y, afterDrawing.bandTopLeft.y, 1e-6);
+    EXPECT_NEAR(first.bandBottomRight.y, afterDrawing.bandBottomRight.y, 1e-6);
+    if (c.fix.first != nullptr) {  // the band's view is the one the drawing takes afterwards
+      const double banded = pic.ScaleWidth();
+      user_ = std::make_unique<forms::User>(*form_);
+      user_->Paste(c.fix.first, c.fix.second);
+      EXPECT_TRUE(Banner().empty());
+      EXPECT_EQ(pic.ScaleWidth(), banded);
+    }
+  }
 }
 
 }  // namespace
