@@ -1,6 +1,7 @@
 #include "host/embedded/dxf_tokens.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "host/embedded/refusal.h"
 
@@ -54,7 +55,7 @@ double TagNumber(const Tag& tag) {
   std::string_view text = Trim(tag.value);
   double value = 0;
   auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
     BadFile("组码 " + std::to_string(tag.code) + " 的数值“" + tag.value + "”无效");
   }
   return value;

@@ -65,6 +65,32 @@ TEST(DxfFile, AFileThatIsNoDrawingIsRefusedWithAClearMessage) {
   EXPECT_THROW(DocumentImpl::Open(root.path() / "missing.dxf"), RuntimeError);
 }
 
+// A number that is no finite number ("nan", "inf") never enters the model: the entity holding
+// it is kept as read and written back unchanged.
+TEST(DxfFile, AnEntityWithANumberThatIsNotFiniteIsKeptAsRead) {
+  bexel::testing::TempRoot root;
+  std::string text = DxfText(*testing::SampleDocument()->drawing());
+  const std::size_t x = text.find(" 10\r\n", text.find("AcDbLine")) + 5;
+  text.replace(x, text.find("\r\n", x) - x, "nan");
+  const std::size_t height = text.find(" 40\r\n", text.find("AcDbText")) + 5;
+  text.replace(height, text.find("\r\n", height) - height, "inf");
+  const auto file = root.path() / "nan.dxf";
+  std::ofstream(file, std::ios::binary) << text;
+  auto document = DocumentImpl::Open(file);
+  auto space = document->ModelSpace();
+  for (long i = 0; i < space->Count(); ++i) {
+    if (auto line = std::dynamic_pointer_cast<host::Line>(space->Item(i))) {
+      for (double v : line->StartPoint()) EXPECT_TRUE(std::isfinite(v));
+    }
+    if (auto label = std::dynamic_pointer_cast<host::Text>(space->Item(i))) {
+      EXPECT_TRUE(std::isfinite(label->Height()));
+    }
+  }
+  const std::string saved = DxfText(*document->drawing());
+  EXPECT_NE(saved.find(" 10\r\nnan\r\n"), std::string::npos);
+  EXPECT_NE(saved.find(" 40\r\ninf\r\n"), std::string::npos);
+}
+
 // A text's angle (group 50, degrees) is read as a turn; one that is no finite number leaves the
 // text as read, written back unchanged.
 TEST(DxfFile, TextAnglesAreReadAsTurnsOrKeptAsRead) {
