@@ -3,14 +3,32 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
+#include <QStyleOptionGroupBox>
 #include <stdexcept>
 
 namespace bexel::gui {
 namespace {
 
+// The indent of a frame's title from the frame's left edge, and the gap either side of it.
+constexpr int kFrameTitleIndent = 6;
+constexpr int kFrameTitleGap = 2;
+
 class DialogStyle : public QProxyStyle {
  public:
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control == CC_GroupBox && frame != nullptr) {
+      DrawFrame(*frame, *painter);
+    } else {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+  }
+
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
     switch (metric) {
@@ -24,6 +42,29 @@ class DialogStyle : public QProxyStyle {
         return 4;
       default:
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+
+ private:
+  // An etched frame whose line runs through the middle of its title, which interrupts it (a
+  // frame without a title has its line at the top), so that controls placed a title's height
+  // below the frame's top lie inside it.
+  void DrawFrame(const QStyleOptionGroupBox& frame, QPainter& painter) const {
+    const QFontMetrics& metrics = frame.fontMetrics;
+    const bool titled = !frame.text.isEmpty();
+    const QRect title(kFrameTitleIndent, 0,
+                      metrics.horizontalAdvance(frame.text) + 2 * kFrameTitleGap, metrics.height());
+    const QRect line = frame.rect.adjusted(0, titled ? title.height() / 2 : 0, -2, -2);
+    painter.save();
+    if (titled) painter.setClipRegion(QRegion(frame.rect) - title);
+    painter.setPen(frame.palette.color(QPalette::Mid));
+    painter.drawRect(line);
+    painter.setPen(frame.palette.color(QPalette::Light));
+    painter.drawRect(line.translated(1, 1));
+    painter.restore();
+    if (titled) {
+      drawItemText(&painter, title, Qt::AlignCenter | Qt::TextShowMnemonic, frame.palette,
+                   frame.state.testFlag(State_Enabled), frame.text, QPalette::WindowText);
     }
   }
 };

@@ -20,7 +20,8 @@ void UseCjkFont();
 
 // The CJK font, and in a QApplication a style whose check box and option button indicators
 // take the platform's room (a 13-pixel box and 4 pixels to the caption instead of 14 and 6),
-// so that captions laid out for the platform fit.
+// so that captions laid out for the platform fit, and whose frames draw their line through
+// their title, as the platform does, so that the first row of controls lies inside.
 void UseDialogLook();
 
 }  // namespace bexel::gui
