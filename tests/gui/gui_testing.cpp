@@ -31,7 +31,7 @@ void LayOut(forms::testing::TestForm& form) {
   form.chk.Move(150, 600, 1500, 300);
   form.opt0.Move(150, 1000, 1100, 300);
   form.opt1.Move(1300, 1000, 1100, 300);
-  form.opt2.Move(2450, 1000, 1100, 300);
+  form.opt2.Move(2450, 1000, 950, 300);
   form.cmd.Move(5250, 150, 1500, 420);
   form.lbl.Move(150, 1500, 1500, 300);
   form.fra.Move(150, 1950, 3300, 900);

@@ -70,8 +70,9 @@ int MissingWidth(const QWidget& widget) {
   const QFontMetrics metrics(widget.font());
   const QStyle& style = *widget.style();
   if (auto* check = qobject_cast<const QCheckBox*>(&widget)) {
-    return style.pixelMetric(QStyle::PM_IndicatorWidth) +
-           style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+    const int indicator = style.pixelMetric(QStyle::PM_IndicatorWidth);
+    if (check->text().isEmpty()) return indicator - widget.width();  // the box alone
+    return indicator + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
            metrics.horizontalAdvance(Plain(check->text())) - widget.width();
   }
   if (auto* option = qobject_cast<const QRadioButton*>(&widget)) {
@@ -157,6 +158,11 @@ int main(int argc, char** argv) {
   state.gApp = app;
   state.gDoc = app->ActiveDocument();
   state.gModelSpace = state.gDoc->ModelSpace();
+  // The preview's text outlines, as jkdf4u sets them before it shows the dialog: without a
+  // layer the first redraw reports the host's refusal in a message box.
+  state.gTextLayer = "H-文字";
+  state.gTextColor = host::TrueColor{0, 255, 0};
+  state.gTextScale = 1;
   gui::QtUi ui;
   auto form = std::make_unique<member::Form1>(ui);
   // Shown modally as the plug-in shows it: clear the web thickness, type a letter (dropped
