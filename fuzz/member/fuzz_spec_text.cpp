@@ -25,7 +25,7 @@ void CheckNormalized(std::string_view text) {
   Require(prepared.has_value());
   const AppliedSpec applied = ParseAppliedSpec(*prepared);
   Require(!applied.name.empty() && applied.name.size() <= 2);
-  // Without exponents and signs the spec reads back as itself.
+  // Without exponents and signs the section spec reads back as itself.
   if (spec.find_first_of("E+-") == std::string::npos) Require(NormalizeSpecText(spec) == spec);
 }
 

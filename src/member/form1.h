@@ -1,11 +1,11 @@
 #pragma once
-// The member dialog: the inputs of one welded H-section member, the spec set, the preview area
+// The member dialog: the inputs of one welded H-section member, the section spec set, the preview area
 // and the exits (confirm, cancel, pick a spec on screen).
 //
 // The handlers are split by job: form1_layout.cpp (controls and their design-time state),
 // form1_load.cpp (load, restore, unload), form1_exits.cpp (confirm, cancel, close box, pick on
 // screen), form1_types.cpp (the type switch), form1_options.cpp (check boxes and the rules
-// between inputs), form1_spec.cpp (spec texts and the spec set), form1_preview.cpp (redraw and
+// between inputs), form1_spec.cpp (spec texts and the section spec set), form1_preview.cpp (redraw and
 // error banner), form1_preview_inputs.cpp (what the preview draws, read from the inputs),
 // form1_view.cpp (zoom, pan, the wheel and the topmost start), form1_keys.cpp (key filters and
 // the label exchanges), form1_controls.cpp (control access and the adapter the checks read).
@@ -29,7 +29,7 @@ namespace bexel::member {
 
 inline constexpr std::string_view kForm1Caption = "Trabex V1.0";
 inline constexpr std::string_view kForm1MessageTitle = "Trabex";
-// The named selection set through which the drawing's texts are read into the spec set.
+// The named selection set through which the drawing's texts are read into the section spec set.
 inline constexpr std::string_view kSpecSelectionSet = "qad#%hg";
 // The title of the box that reports a failure while the error banner is drawn.
 inline constexpr std::string_view kBannerFailureTitle = "请完善参数";
@@ -145,10 +145,10 @@ class Form1 : public forms::Form {
   void ListMouseUp(const forms::MouseEvent& event);
   void ReadSpecsFromDrawing();
   std::shared_ptr<host::SelectionSet> SpecSelection();
-  // Shows the spec set in the list with `selected` selected, without firing the list's Click.
+  // Shows the section spec set in the list with `selected` selected, without firing the list's Click.
   void ShowSpecSet(int selected);
   void SelectListQuietly(int index);
-  // The list's selection and buttons after a redraw that found the spec text `spec` valid.
+  // The list's selection and buttons after a redraw that found the section spec text `spec` valid.
   void SyncSpecList(const std::string& spec);
 
   // form1_preview.cpp

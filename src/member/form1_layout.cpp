@@ -2,7 +2,7 @@
 // their container), then the initial values of the input table and the design-time state.
 //
 // Left half: type, spec text, section and options, the two end plates, the connections, the
-// detail drawing, the buttons and the spec set. Right half: the 486-pixel preview with the zoom
+// detail drawing, the buttons and the section spec set. Right half: the 486-pixel preview with the zoom
 // bar, the restore button and the three weight labels under it.
 #include <iterator>
 #include <string>

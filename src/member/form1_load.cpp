@@ -1,5 +1,5 @@
 // The life of the member dialog: construction, load (the data file, the restore of the last
-// confirmed member, the spec set, the named selection set), activation and unload.
+// confirmed member, the section spec set, the named selection set), activation and unload.
 #include <filesystem>
 #include <system_error>
 

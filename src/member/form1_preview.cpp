@@ -1,5 +1,5 @@
 // The redraw of the member dialog: the live checks, then either the error banner of the first
-// failure or a fresh picture with the spec text written back, the spec list kept in step, the
+// failure or a fresh picture with the section spec text written back, the section spec list kept in step, the
 // member drawn with its weights and text outlines, and the buttons that need a valid member.
 #include <cmath>
 #include <exception>

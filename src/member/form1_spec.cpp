@@ -1,4 +1,4 @@
-// Spec texts and the spec set in the member dialog: applying a spec text to the section
+// Spec texts and the section spec set in the member dialog: applying a spec text to the section
 // inputs, picking from the list, adding, deleting, reading the specs of the drawing's texts,
 // and keeping the list's selection on the current spec.
 #include "common/error.h"

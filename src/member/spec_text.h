@@ -52,7 +52,7 @@ AppliedSpec ParseAppliedSpec(std::string_view text);
 // The message shown when a picked list entry is no spec.
 inline constexpr std::string_view kInvalidSpecMessage = "无效规格！";
 
-// A spec picked from the spec set, prepared for ParseAppliedSpec: every "X" after the name
+// A spec picked from the section spec set, prepared for ParseAppliedSpec: every "X" after the name
 // becomes "x" and every "-" "~"; the result must split at "x" into exactly 4 parts and begin
 // with a letter, otherwise nothing (and the dialog shows kInvalidSpecMessage). The capitals of
 // the name stay, so a name such as "X" or "HX" is not taken for a separator.

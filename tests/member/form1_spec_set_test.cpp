@@ -13,7 +13,7 @@
 namespace bexel::member::testing {
 namespace {
 
-constexpr const char* kShown = "H300~500x200x6x8";  // the spec of the dialog as it first opens
+constexpr const char* kShown = "H300~500x200x6x8";  // the section spec of the dialog as it first opens
 
 std::string Line(const std::vector<std::string>& entries) { return JoinText(entries, kFieldSeparator); }
 

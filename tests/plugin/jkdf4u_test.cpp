@@ -109,7 +109,7 @@ TEST_F(Jkdf4uTest, CancelAndTheCloseBoxReturnNoFieldsAndKeepNothing) {
   for (const Script& exit : exits) {
     session::Session().gResult = "stale";
     EXPECT_TRUE(Open([&](forms::User& user) {
-                  user.Click("cmdAdd");  // a change to the spec set is kept only by a confirm
+                  user.Click("cmdAdd");  // a change to the section spec set is kept only by a confirm
                   exit(user);
                 }).empty());
     EXPECT_EQ(session::Session().gResult, "");

@@ -29,7 +29,10 @@ bool NextLine(std::string_view& rest, std::string_view& line) {
 void BadFile(const std::string& why) { Refuse("无法读取 DXF 文件：" + why); }
 
 Tags SplitTags(std::string_view bytes) {
-  if (bytes.substr(0, 18) == "AutoCAD Binary DXF") BadFile("不支持二进制 DXF 文件");
+  // A binary DXF file opens with a 22-byte sentinel whose last 15 bytes are these.
+  if (bytes.size() >= 22 && bytes.substr(7, 15) == std::string_view("Binary DXF\r\n\x1a\0", 15)) {
+    BadFile("不支持二进制 DXF 文件");
+  }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   Tags tags;
   tags.reserve(bytes.size() / 12);

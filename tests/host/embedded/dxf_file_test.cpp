@@ -48,7 +48,7 @@ TEST(DxfFile, AFileThatIsNoDrawingIsRefusedWithAClearMessage) {
       {"text", "这不是图形文件\r\nhello\r\n"},
       {"cut in half", good.substr(0, good.size() / 2)},
       {"no end of file", good.substr(0, good.rfind("  0\r\nEOF"))},
-      {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22)},
+      {"binary", std::string("CADPROG Binary DXF\r\n\x1a\0", 22) + "\x01\x02"},
       {"group code no number", badCode},
       {"R12", "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"},
   };
