@@ -3,64 +3,22 @@
 // picture (a view-only redraw). Each reports the median time per redraw over repeated runs.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
-#include <string>
 
-#include "common/paths.h"
 #include "forms/scripted_ui.h"
 #include "forms/user.h"
-#include "host/embedded/application.h"
 #include "member/form1.h"
 #include "member/member_types.h"
-#include "session/session.h"
+#include "support/bench_session.h"
 
 namespace {
 
 using namespace bexel;
 
-// A session on a new drawing whose install folder lies in a temporary root, with the texts of
-// the preview on "H-文字".
-class Host {
- public:
-  Host() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bexel-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    root_ = pattern;
-    SetWindowsRoot(root_);
-    app_ = host::embedded::ApplicationImpl::Start();
-    session::ResetSession();
-    session::SessionState& s = session::Session();
-    s.gApp = app_;
-    s.gDoc = app_->ActiveDocument();
-    s.gModelSpace = s.gDoc->ModelSpace();
-    s.gInstallDir = "C:\\MERVANE";
-    s.gTextLayer = "H-文字";
-    s.gTextColor = host::TrueColor{0, 255, 0};
-    s.gTextScale = 0.8f;
-    std::filesystem::create_directories(MapWindowsPath(s.gInstallDir));
-  }
-  ~Host() {
-    session::ResetSession();
-    app_.reset();
-    SetWindowsRoot({});
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  Host(const Host&) = delete;
-  Host& operator=(const Host&) = delete;
-
- private:
-  std::filesystem::path root_;
-  std::shared_ptr<host::embedded::ApplicationImpl> app_;
-};
-
 // The dialog showing a tapered beam, 8000 long at 1 in 10, with end plates, ribs, its section
 // label and the slope mark.
 struct Dialog {
-  Host host;
+  bench::BenchSession session;
   forms::ScriptedUi ui;
   member::Form1 form{ui};
   forms::User user{form};

@@ -3,80 +3,23 @@
 // zoom. Each reports the median time per redraw over repeated runs.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
-#include <string>
-
-#include "common/paths.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
-#include "host/embedded/application.h"
 #include "preview/member_preview.h"
 #include "preview/preview_painter.h"
-#include "session/session.h"
+#include "support/bench_members.h"
+#include "support/bench_session.h"
 
 namespace {
 
 using namespace bexel;
 using namespace bexel::preview;
 
-// A session on a new drawing whose install folder lies in a temporary root.
-class Host {
- public:
-  Host() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bexel-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    root_ = pattern;
-    SetWindowsRoot(root_);
-    app_ = host::embedded::ApplicationImpl::Start();
-    session::ResetSession();
-    session::SessionState& s = session::Session();
-    s.gApp = app_;
-    s.gDoc = app_->ActiveDocument();
-    s.gModelSpace = s.gDoc->ModelSpace();
-    s.gInstallDir = "C:\\MERVANE";
-    s.gTextLayer = "H-文字";
-    s.gTextColor = host::TrueColor{0, 255, 0};
-    s.gTextScale = 0.8f;
-    std::filesystem::create_directories(MapWindowsPath(s.gInstallDir));
-  }
-  ~Host() {
-    session::ResetSession();
-    app_.reset();
-    SetWindowsRoot({});
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  Host(const Host&) = delete;
-  Host& operator=(const Host&) = delete;
-
- private:
-  std::filesystem::path root_;
-  std::shared_ptr<host::embedded::ApplicationImpl> app_;
-};
-
 // A tapered beam with end plates, ribs, its section label and the slope mark.
 PreviewInputs Beam() {
   PreviewInputs in;
-  MemberParameters& p = in.member;
-  p.type = MemberType::Beam;
-  p.angle = std::atan(0.1);
-  p.h1 = 400;
-  p.h2 = 600;
-  p.b1 = p.b2 = 200;
-  p.tw = 6;
-  p.tf1 = 10;
-  p.tf2 = 12;
-  p.length = 8000;
-  p.end1 = {.extension = 100, .width = 0, .thickness = 20, .slope = 10, .inset = 0,
-            .ribs = RibPattern::Three};
-  p.end2 = {.extension = 100, .width = 0, .thickness = 20, .slope = -10, .inset = 0,
-            .ribs = RibPattern::One};
-  p.plateMagnification = 2;
+  in.member = bench::TaperedBeam();
   in.specText = "H400~600x200x6x10/12";
   in.countText = "4";
   in.labels.section = {.annotationEnabled = true, .annotationChecked = true,
@@ -87,7 +30,7 @@ PreviewInputs Beam() {
 }
 
 void Redraw(benchmark::State& state, bool viewOnly) {
-  Host host;
+  bench::BenchSession session;
   forms::ScriptedUi ui;
   forms::Form form(ui, "Form1");
   auto& picture = form.Add<forms::PictureBox>("Pic");

@@ -8,25 +8,6 @@
 namespace bexel::forms {
 namespace {
 
-std::vector<MessageResult> Offered(MessageButtons buttons) {
-  using R = MessageResult;
-  switch (buttons) {
-    case MessageButtons::Ok:
-      return {R::Ok};
-    case MessageButtons::OkCancel:
-      return {R::Ok, R::Cancel};
-    case MessageButtons::AbortRetryIgnore:
-      return {R::Abort, R::Retry, R::Ignore};
-    case MessageButtons::YesNoCancel:
-      return {R::Yes, R::No, R::Cancel};
-    case MessageButtons::YesNo:
-      return {R::Yes, R::No};
-    case MessageButtons::RetryCancel:
-      return {R::Retry, R::Cancel};
-  }
-  return {};
-}
-
 // Takes a form off the modal stack however its script ends.
 class ModalEntry {
  public:
@@ -60,7 +41,7 @@ MessageResult ScriptedUi::MessageBox(std::string_view text, std::string_view tit
     if (answers_.empty()) throw UiScriptError("no answer queued for \"" + std::string(text) + "\"");
     result = answers_.front();
     answers_.pop_front();
-    const auto offered = Offered(buttons);
+    const auto offered = OfferedAnswers(buttons);
     if (std::find(offered.begin(), offered.end(), result) == offered.end()) {
       throw UiScriptError("the queued answer is not offered by \"" + std::string(text) + "\"");
     }

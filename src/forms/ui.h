@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bexel::forms {
 
@@ -15,6 +16,9 @@ enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 // Numbered as the platform numbers the answers.
 enum class MessageResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The answers a box with `buttons` offers, in the order its buttons stand; never empty.
+std::vector<MessageResult> OfferedAnswers(MessageButtons buttons);
 
 // A fault of a user script or of the harness that runs dialogs (a question nobody answers, a
 // dialog left open, a control that does not exist). It is never shown to a user: error traps

@@ -37,25 +37,6 @@ constexpr ButtonText kButtonTexts[] = {
     {MessageResult::No, "否(&N)", QMessageBox::NoRole},
 };
 
-std::vector<MessageResult> Offered(MessageButtons buttons) {
-  using R = MessageResult;
-  switch (buttons) {
-    case MessageButtons::Ok:
-      return {R::Ok};
-    case MessageButtons::OkCancel:
-      return {R::Ok, R::Cancel};
-    case MessageButtons::AbortRetryIgnore:
-      return {R::Abort, R::Retry, R::Ignore};
-    case MessageButtons::YesNoCancel:
-      return {R::Yes, R::No, R::Cancel};
-    case MessageButtons::YesNo:
-      return {R::Yes, R::No};
-    case MessageButtons::RetryCancel:
-      return {R::Retry, R::Cancel};
-  }
-  return {R::Ok};
-}
-
 const ButtonText& TextOf(MessageResult result) {
   for (const ButtonText& text : kButtonTexts) {
     if (text.result == result) return text;
@@ -149,7 +130,7 @@ MessageResult QtUi::MessageBox(std::string_view text, std::string_view title,
   box.setText(ToQString(text));
   box.setTextFormat(Qt::PlainText);
   box.setIcon(IconOf(icon));
-  const std::vector<MessageResult> offered = Offered(buttons);
+  const std::vector<MessageResult> offered = forms::OfferedAnswers(buttons);
   std::vector<std::pair<QAbstractButton*, MessageResult>> answers;
   for (const MessageResult result : offered) {
     const ButtonText& label = TextOf(result);
