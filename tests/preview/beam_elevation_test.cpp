@@ -11,23 +11,10 @@ namespace {
 
 using testing::CountColour;
 using testing::HasSegment;
+using testing::PlainBeam;
 using testing::PointIs;
 
-// 400 × 200 × 6 × 10, 6000 long, horizontal, no end plates. Centre (1000, 500): R = (1000, 700).
-MemberParameters PlainBeam() {
-  MemberParameters p;
-  p.type = MemberType::Beam;
-  p.h1 = p.h2 = 400;
-  p.b1 = p.b2 = 200;
-  p.tw = 6;
-  p.tf1 = p.tf2 = 10;
-  p.length = 6000;
-  p.end1 = {.extension = 100, .width = 0, .thickness = 0, .slope = 0, .inset = 0,
-            .ribs = RibPattern::One};
-  p.end2 = p.end1;
-  return p;
-}
-
+// The plain beam at centre (1000, 500): R = (1000, 700).
 constexpr Point kCentre{1000, 500};
 constexpr double kView = 1000;  // working-point marks 20 in size
 

@@ -12,6 +12,21 @@ namespace bexel::preview::testing {
 
 inline constexpr double kTolerance = 1e-6;
 
+// 400 × 200 × 6 × 10, 6000 long, horizontal, no end plates (extensions 100, ribs "1").
+inline MemberParameters PlainBeam() {
+  MemberParameters p;
+  p.type = MemberType::Beam;
+  p.h1 = p.h2 = 400;
+  p.b1 = p.b2 = 200;
+  p.tw = 6;
+  p.tf1 = p.tf2 = 10;
+  p.length = 6000;
+  p.end1 = {.extension = 100, .width = 0, .thickness = 0, .slope = 0, .inset = 0,
+            .ribs = RibPattern::One};
+  p.end2 = p.end1;
+  return p;
+}
+
 inline bool Near(Point a, Point b, double tolerance = kTolerance) {
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
 }

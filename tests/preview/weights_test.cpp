@@ -3,23 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/error.h"
+#include "elevation_testing.h"
 
 namespace bexel::preview {
 namespace {
 
-MemberParameters PlainBeam() {
-  MemberParameters p;
-  p.type = MemberType::Beam;
-  p.h1 = p.h2 = 400;
-  p.b1 = p.b2 = 200;
-  p.tw = 6;
-  p.tf1 = p.tf2 = 10;
-  p.length = 6000;
-  p.end1 = {.extension = 100, .width = 0, .thickness = 0, .slope = 0, .inset = 0,
-            .ribs = RibPattern::One};
-  p.end2 = p.end1;
-  return p;
-}
+using testing::PlainBeam;
 
 constexpr Point kCentre{1000, 500};
 
@@ -75,7 +64,7 @@ TEST(BeamWeightTest, MagnificationChangesNothing) {
   p.end1.thickness = 20;
   p.end2.thickness = 20;
   for (const auto& [fe, fw] : {std::pair{0, 0}, {3, 0}, {0, 2}, {5, 5}}) {
-    SCOPED_TRACE(testing::Message() << fe << " " << fw);
+    SCOPED_TRACE(::testing::Message() << fe << " " << fw);
     p.plateMagnification = fe;
     p.flangeMagnification = fw;
     const MemberWeights w = ComputeWeights(p, kCentre);
