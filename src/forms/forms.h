@@ -1,7 +1,10 @@
 #pragma once
 // Everything a dialog model needs: the form, every kind of control, the Ui and the error trap.
 #include "forms/buttons.h"
+#include "forms/check_table.h"
 #include "forms/combo_box.h"
+#include "forms/control_table.h"
+#include "forms/dialog.h"
 #include "forms/edit_control.h"
 #include "forms/error_trap.h"
 #include "forms/form.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/numbers.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 
 namespace bexel::member {
 

@@ -34,7 +34,7 @@ inline constexpr std::string_view kSpecSelectionSet = "qad#%hg";
 // The title of the box that reports a failure while the error banner is drawn.
 inline constexpr std::string_view kBannerFailureTitle = "请完善参数";
 
-class Form1 : public forms::Form {
+class Form1 : public forms::Dialog {
  public:
   explicit Form1(forms::Ui& ui);
   ~Form1() override;
@@ -66,41 +66,15 @@ class Form1 : public forms::Form {
  private:
   class Inputs;
 
-  // Clears mReady while a handler rewrites several inputs, and sets it again however the
-  // handler ends, so that the intermediate redraws move no focus.
-  class ReadyPause {
-   public:
-    explicit ReadyPause(Form1& form) : ready_(form.mReady) { ready_ = false; }
-    ~ReadyPause() { ready_ = true; }
-    ReadyPause(const ReadyPause&) = delete;
-    ReadyPause& operator=(const ReadyPause&) = delete;
-
-   private:
-    bool& ready_;
-  };
-
   // form1_layout.cpp
   void CreateControls();
   void SetInitialValues();
   void SetDesignState();
 
   // form1_controls.cpp
-  forms::TextBox& Txt(std::string_view name) const { return Get<forms::TextBox>(name); }
-  forms::ComboBox& Cbo(std::string_view name) const { return Get<forms::ComboBox>(name); }
-  forms::CheckBox& Chk(std::string_view name) const { return Get<forms::CheckBox>(name); }
-  forms::EditControl& Edit(std::string_view name) const { return Get<forms::EditControl>(name); }
-  forms::Control& Ctl(std::string_view name, int index = forms::kNoIndex) const;
-  bool Checked(std::string_view checkBox) const { return Chk(checkBox).Value() == 1; }
-  // Enabled, and for a text or combo box painted in the enabled colour; or disabled and
-  // painted in the disabled colour.
-  void SetAvailable(forms::Control& control, bool available);
-  void SetAvailable(std::string_view name, bool available, int index = forms::kNoIndex);
-  // Focus for a check box's input: only while the dialog is ready; a text box gets its whole
-  // text selected. A control that cannot take the focus is left alone.
-  void FocusInput(forms::Control& control);
-  // Runs `body` under the dialog's error trap.
-  void Trapped(const std::function<void()>& body);
-  std::function<void()> Handler(std::function<void()> body);
+  // Focus moves only while the dialog is ready, so that the redraws in the middle of a
+  // handler that rewrites several inputs leave the focus alone.
+  bool FocusMovesAllowed() const override { return mReady; }
 
   // form1_load.cpp
   void ReadDataFile();
@@ -191,8 +165,6 @@ class Form1 : public forms::Form {
   int mMemberType = 0;
   LastNames mLastName;
   bool mReady = false;
-  forms::Color mEnabledBack = forms::kWindowColor;
-  forms::Color mDisabledBack = forms::kButtonFaceColor;
 
   SpecSet specs_;
   preview::ViewState view_;

@@ -3,7 +3,7 @@
 // two member ends.
 #include "member/form1.h"
 #include "member/key_filters.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 
 namespace bexel::member {
 namespace {
@@ -74,7 +74,7 @@ void Form1::ExchangeTexts(std::string_view first, std::string_view second) {
   auto& b = Edit(second);
   if (!a.Enabled() || !b.Enabled()) return;
   {
-    ReadyPause busy(*this);
+    forms::FlagPause busy(mReady);
     const std::string kept = a.Text();
     a.SetText(b.Text());
     b.SetText(kept);
@@ -87,7 +87,7 @@ void Form1::ExchangeStiffeners() {
   auto& b = Cbo("cboMode2");
   if (!a.Enabled() || !b.Enabled()) return;
   {
-    ReadyPause busy(*this);
+    forms::FlagPause busy(mReady);
     const int kept = a.ListIndex();
     a.SetListIndex(b.ListIndex());
     b.SetListIndex(kept);

@@ -19,7 +19,7 @@ std::filesystem::path DataFilePath() { return MapWindowsPath(session::InstallFil
 
 }  // namespace
 
-Form1::Form1(forms::Ui& ui) : forms::Form(ui, "Form1"), inputs_(std::make_unique<Inputs>(*this)) {
+Form1::Form1(forms::Ui& ui) : forms::Dialog(ui, "Form1"), inputs_(std::make_unique<Inputs>(*this)) {
   CreateControls();
   SetInitialValues();
   SetDesignState();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "common/slope_text.h"
 #include "member/form1.h"
 #include "member/member_names.h"
 #include "member/member_types.h"
@@ -146,7 +147,7 @@ void Form1::RightJointRule() {
   for (int item : {0, 1}) SetAvailable("lbYou", on, item);
   for (const char* name : {"txtYouGao", "txtYouHou", "txtYouShen"}) SetAvailable(name, on);
   SetAvailable("txtYouXia", on && Checked("chkXiaGuaYou"));
-  SetAvailable("chkXiaGuaYou", on && preview::IsVerticalSlopeText(Cbo("cboAngle").Text()));
+  SetAvailable("chkXiaGuaYou", on && IsVerticalSlopeText(Cbo("cboAngle").Text()));
   EndTwoRule();
   YuLan();
 }

@@ -21,7 +21,7 @@ bool Form1::JiShiGX(std::string_view s) {
   Load();
   const AppliedSpec spec = ParseAppliedSpec(s);
   {
-    ReadyPause busy(*this);
+    forms::FlagPause busy(mReady);
     Txt("txtGouJianName").SetText(spec.name);
     const auto apply = [this](const SpecValues& values, std::string_view check, std::string_view first,
                               std::string_view second) {
@@ -54,7 +54,7 @@ void Form1::PickSpec() {
   const std::string entry = list.Text();
   std::optional<std::string> spec;
   {
-    ReadyPause busy(*this);
+    forms::FlagPause busy(mReady);
     Txt("txtGuiGe").SetText(entry);
     spec = PrepareListSpec(entry);
   }

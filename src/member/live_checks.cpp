@@ -6,9 +6,10 @@
 #include <iterator>
 
 #include "common/numbers.h"
+#include "common/slope_text.h"
 #include "member/detail_rules.h"
 #include "member/member_types.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 #include "preview/member_angle.h"
 
 namespace bexel::member {
@@ -128,12 +129,6 @@ constexpr double kShortestMember = 200;
 
 const LiveCheck& Row(int number) { return kChecks[number - 1]; }
 
-bool IsOneDecimalSlope(const std::string& t) {
-  if (!OneDecimalInRange(t, -kAny, kAny)) return false;
-  const double value = CDbl(t);
-  return value == 0 || std::fabs(value) >= 0.5;
-}
-
 bool AllLetters(const std::string& t) {
   if (t.empty()) return false;
   for (char c : t) {
@@ -237,7 +232,7 @@ class Checker {
   double LengthScale() const {
     if (!dialog_.Checked("chkAngle")) return 1;
     const std::string slope = dialog_.Text("cboAngle");
-    if (!preview::IsVerticalSlopeText(slope) && !ParseNumber(RemoveBlanks(slope))) return 1;
+    if (!IsVerticalSlopeText(slope) && !ParseNumber(RemoveBlanks(slope))) return 1;
     const double angle = preview::MemberAngle(slope, true);
     if (angle == 0 || preview::IsQuarterTurn(angle) || preview::IsThreeQuarterTurn(angle)) return 1;
     return std::cos(std::fabs(angle));
@@ -258,16 +253,6 @@ class Checker {
 };
 
 }  // namespace
-
-bool SlopeRulePasses(SlopeRule rule, std::string_view text) {
-  const std::string t = RemoveBlanks(text);
-  switch (rule) {
-    case SlopeRule::Beam: return preview::IsVerticalSlopeText(t) || IsOneDecimalSlope(t);
-    case SlopeRule::Column: return preview::IsVerticalSlopeText(t);
-    case SlopeRule::ColumnBeam: return IsOneDecimalSlope(t);
-  }
-  return false;
-}
 
 std::optional<CheckFailure> FirstFailingLiveCheck(const CheckInputs& dialog) { return Checker(dialog).FirstFailure(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/slope_text.h"
 #include "member/check_inputs.h"
 
 namespace bexel::member {
@@ -25,12 +26,5 @@ struct CheckFailure {
 // boxes and their check boxes in step, so it does not happen there), the earlier check's
 // failure is reported instead of converting a value that is no number.
 std::optional<CheckFailure> FirstFailingLiveCheck(const CheckInputs& dialog);
-
-// The slope rules of the member slope text (every blank removed first):
-// beam: "90度", "90°", "270度", "270°", or a number with at most one decimal that is 0 or
-// at least 0.5 in absolute value; column: the vertical texts only; column-type beam: the
-// numbers of the beam rule only.
-enum class SlopeRule { Beam, Column, ColumnBeam };
-bool SlopeRulePasses(SlopeRule rule, std::string_view text);
 
 }  // namespace bexel::member

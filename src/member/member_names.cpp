@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "common/error.h"
-#include "member/like_pattern.h"
+#include "common/like_pattern.h"
 #include "member/member_types.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 
 namespace bexel::member {
 namespace {

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "common/numbers.h"
-#include "member/like_pattern.h"
-#include "member/text_ops.h"
+#include "common/like_pattern.h"
+#include "common/text_ops.h"
 
 namespace bexel::member {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "member/spec_text.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 
 namespace bexel::member {
 

@@ -5,7 +5,7 @@
 
 #include "common/error.h"
 #include "common/numbers.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 
 namespace bexel::member {
 namespace {

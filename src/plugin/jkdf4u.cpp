@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "forms/error_trap.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 #include "plugin/cls_bexel.h"
 #include "plugin/module_state.h"
 #include "session/session.h"
@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> SplitResult(const std::string& result) {
   if (result.empty()) return {};
-  return member::SplitText(result, member::kFieldSeparator);
+  return SplitText(result, kFieldSeparator);
 }
 
 }  // namespace

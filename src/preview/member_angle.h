@@ -3,10 +3,6 @@
 
 namespace bexel::preview {
 
-// The two vertical slope texts: "90度" or "90°" (upwards) and "270度" or "270°" (downwards).
-// Blanks anywhere in the text are ignored.
-bool IsVerticalSlopeText(std::string_view slopeText);
-
 // The member angle θ from the slope text: "90度" or "90°" is a quarter turn, "270度" or "270°"
 // three quarter turns (blanks are removed first); a value of 0, or an unchecked slope box,
 // gives 0; any other number s is a slope of 1 in s, atan(1/s). A text that is no number raises

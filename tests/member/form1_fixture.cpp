@@ -4,7 +4,7 @@
 
 #include "common/data_file.h"
 #include "common/paths.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 #include "session/session.h"
 
 namespace bexel::member::testing {

@@ -7,7 +7,7 @@
 #include "member/form1_fixture.h"
 #include "member/spec_set.h"
 #include "member/spec_text.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 #include "session/session.h"
 
 namespace bexel::member::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/error.h"
-#include "member/like_pattern.h"
+#include "common/like_pattern.h"
 
 namespace bexel::member {
 namespace {

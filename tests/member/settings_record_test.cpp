@@ -9,7 +9,7 @@
 #include "member/fake_dialog.h"
 #include "member/restore_rules.h"
 #include "member/spec_set.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 #include "support/temp_root.h"
 
 namespace bexel::member {

@@ -16,7 +16,7 @@
 #include "member/form1.h"
 #include "member/member_types.h"
 #include "member/settings_record.h"
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 #include "plugin/cls_bexel.h"
 #include "plugin/module_state.h"
 #include "session/session.h"
@@ -90,7 +90,7 @@ TEST_F(Jkdf4uTest, AConfirmedMemberComesBackAsFiftyNineFieldsAndIsKept) {
     EXPECT_EQ(fields[member::kMemberType], "1");
     EXPECT_EQ(fields[57], "0");
     EXPECT_EQ(fields[58], "1");
-    EXPECT_EQ(session::Session().gResult, member::JoinText(fields, member::kFieldSeparator));
+    EXPECT_EQ(session::Session().gResult, JoinText(fields, kFieldSeparator));
 
     const MemberSettings stored = StoredSettings();
     EXPECT_EQ(stored[member::kSpecName], c.specName);
@@ -171,8 +171,8 @@ TEST_F(Jkdf4uTest, AStoredRecordOfAnotherLengthIsDroppedButTheSpecSetIsRead) {
     SCOPED_TRACE(count);
     std::vector<std::string> fields(good.begin(), good.end());
     fields.resize(count, "1");
-    WriteQuotedLines(DataPath(), {member::JoinText(fields, member::kFieldSeparator),
-                                  member::JoinText({"H300x200x6x8", "H350x180x6x10"}, member::kFieldSeparator)});
+    WriteQuotedLines(DataPath(), {JoinText(fields, kFieldSeparator),
+                                  JoinText({"H300x200x6x8", "H350x180x6x10"}, kFieldSeparator)});
     Open([&](forms::User& user) {
       EXPECT_FALSE(std::filesystem::exists(DataPath()));
       EXPECT_EQ(user.Get<forms::ListBox>("lstGuiGe").ListCount(), 2);

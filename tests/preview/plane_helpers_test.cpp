@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/error.h"
+#include "common/slope_text.h"
 #include "elevation_testing.h"
 #include "preview/member_angle.h"
 

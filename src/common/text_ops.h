@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bexel::member {
+namespace bexel {
 
 // The separator of the member result, the settings record and the section spec set line.
 inline constexpr char kFieldSeparator = '\x01';
@@ -35,4 +35,4 @@ std::vector<std::string_view> Characters(std::string_view text);
 // The first `count` characters of the text.
 std::string LeftChars(std::string_view text, std::size_t count);
 
-}  // namespace bexel::member
+}  // namespace bexel

@@ -1,8 +1,8 @@
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 
 #include <algorithm>
 
-namespace bexel::member {
+namespace bexel {
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
@@ -98,4 +98,4 @@ std::string LeftChars(std::string_view text, std::size_t count) {
   return out;
 }
 
-}  // namespace bexel::member
+}  // namespace bexel

@@ -4,8 +4,8 @@
 // stands for itself. Characters are UTF-8 code points, so "?" matches one Chinese character.
 #include <string_view>
 
-namespace bexel::member {
+namespace bexel {
 
 bool LikeMatches(std::string_view text, std::string_view pattern);
 
-}  // namespace bexel::member
+}  // namespace bexel

@@ -1,12 +1,12 @@
-#include "member/like_pattern.h"
+#include "common/like_pattern.h"
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
-#include "member/text_ops.h"
+#include "common/text_ops.h"
 
-namespace bexel::member {
+namespace bexel {
 namespace {
 
 using Chars = std::vector<std::string_view>;
@@ -45,4 +45,4 @@ bool LikeMatches(std::string_view text, std::string_view pattern) {
   return Match(Characters(text), Characters(pattern));
 }
 
-}  // namespace bexel::member
+}  // namespace bexel
