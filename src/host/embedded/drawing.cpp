@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/embedded/block.h"
+#include "host/embedded/kit/utf8.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -29,8 +30,26 @@ std::string Drawing::DecodeOrKeep(std::string_view fileText) const {
   }
 }
 
+std::string Drawing::Encode(std::string_view utf8Text) const {
+  if (!kit::IsValidUtf8(utf8Text) && utf8Text.find_first_of("\r\n") == std::string_view::npos) {
+    return std::string(utf8Text);  // the bytes of the file, kept as read
+  }
+  return codePage.Encode(utf8Text);
+}
+
+Handle Drawing::AllocateHandle() {
+  if (nextHandle_ > kHighestHandle) Refuse("图形的句柄已用完，无法再添加对象");
+  return nextHandle_++;
+}
+
 void Drawing::NoteHandle(Handle handle) {
+  if (handle > kHighestHandle) Refuse("句柄 " + HandleText(handle) + " 太大，图形无法再添加对象");
   if (handle >= nextHandle_) nextHandle_ = handle + 1;
+}
+
+void Drawing::NoteHandleSeed(Handle seed) {
+  if (seed > kHighestHandle + 1) Refuse("句柄种子 " + HandleText(seed) + " 太大，图形无法再添加对象");
+  if (seed > nextHandle_) nextHandle_ = seed;
 }
 
 SymbolTable* Drawing::Table(std::string_view type) {
