@@ -16,6 +16,20 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view upperPrefix) {
+  if (text.size() < upperPrefix.size()) return false;
+  for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != upperPrefix[i]) return false;
+  }
+  return true;
+}
+
+bool SameIgnoringCase(std::string_view text, std::string_view upper) {
+  return text.size() == upper.size() && StartsWithIgnoringCase(text, upper);
+}
+
 Drawing::Drawing() = default;
 
 Drawing::~Drawing() {

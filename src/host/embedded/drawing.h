@@ -141,5 +141,8 @@ inline constexpr Handle kHighestHandle = 0x7FFFFFFFFFFFFFFFull;
 
 // Upper case of the ASCII letters (table names compare without regard to case).
 std::string UpperAscii(std::string_view text);
+// Whether `text` starts with `upperPrefix` (upper case) without regard to the case of ASCII letters.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view upperPrefix);
+bool SameIgnoringCase(std::string_view text, std::string_view upper);
 
 }  // namespace bexel::host::embedded

@@ -1,5 +1,7 @@
 #include "host/embedded/dxf_codepage.h"
 
+#include <unordered_map>
+
 #include "common/error.h"
 #include "host/embedded/dxf_escapes.h"
 #include "host/embedded/kit/utf8.h"
@@ -82,9 +84,23 @@ std::string EscapeControls(std::string_view text) {
 
 }  // namespace
 
+// The converters of one code page, and the texts converted lately: names (layers, styles)
+// recur on every entity of a drawing.
 struct CodePage::Converters {
-  Converters(const char* iconvName) : encoder(kUtf8, iconvName), decoder(iconvName, kUtf8) {}
+  explicit Converters(const char* iconvName) : encoder(kUtf8, iconvName), decoder(iconvName, kUtf8) {}
   EncodingConverter encoder, decoder;
+  static constexpr std::size_t kLongestCached = 64;
+  static constexpr std::size_t kMostCached = 4096;
+  std::unordered_map<std::string, std::string> encoded, decoded;
+  template <class Convert>
+  std::string Cached(std::unordered_map<std::string, std::string>& cache, std::string_view text, Convert convert) {
+    if (text.size() > kLongestCached) return convert(text);
+    if (auto found = cache.find(std::string(text)); found != cache.end()) return found->second;
+    std::string result = convert(text);
+    if (cache.size() >= kMostCached) cache.clear();
+    cache.emplace(std::string(text), result);
+    return result;
+  }
 };
 
 CodePage::Converters& CodePage::Open() const {
@@ -106,6 +122,16 @@ CodePage CodePage::Utf8() { return CodePage("UTF-8", kUtf8); }
 bool CodePage::IsUtf8() const { return std::string_view(iconvName_) == kUtf8; }
 
 std::string CodePage::Encode(std::string_view utf8) const {
+  if (IsUtf8() || IsAscii(utf8)) return EncodeUncached(utf8);
+  return Open().Cached(Open().encoded, utf8, [this](std::string_view text) { return EncodeUncached(text); });
+}
+
+std::string CodePage::Decode(std::string_view bytes) const {
+  if (IsUtf8() || IsAscii(bytes)) return DecodeUncached(bytes);
+  return Open().Cached(Open().decoded, bytes, [this](std::string_view text) { return DecodeUncached(text); });
+}
+
+std::string CodePage::EncodeUncached(std::string_view utf8) const {
   if (!kit::IsValidUtf8(utf8)) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是有效的 UTF-8 编码。");
   std::string text = ProtectBackslashes(utf8);
   if (HasControl(text)) text = EscapeControls(text);
@@ -124,7 +150,7 @@ std::string CodePage::Encode(std::string_view utf8) const {
   return bytes;
 }
 
-std::string CodePage::Decode(std::string_view bytes) const {
+std::string CodePage::DecodeUncached(std::string_view bytes) const {
   std::string text;
   bool valid = true;
   if (IsUtf8()) {

@@ -45,7 +45,9 @@ class CodePage {
  private:
   struct Converters;
   CodePage(std::string dxfName, const char* iconvName) : dxfName_(std::move(dxfName)), iconvName_(iconvName) {}
-  Converters& Open() const;  // the converters of the code page, opened once for all copies
+  Converters& Open() const;
+  std::string EncodeUncached(std::string_view utf8) const;
+  std::string DecodeUncached(std::string_view bytes) const;  // the converters of the code page, opened once for all copies
   std::string dxfName_;
   const char* iconvName_;
   mutable std::shared_ptr<Converters> converters_;

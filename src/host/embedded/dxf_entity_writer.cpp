@@ -128,7 +128,7 @@ class Writer final : public EntityVisitor {
     if (entity.owner() != nullptr && entity.owner()->IsPaperSpace()) out_.Integer(67, 1);
     const CommonProperties& c = entity.common;
     out_.Text(8, drawing_.Encode(c.layer));
-    if (UpperAscii(c.linetype) != "BYLAYER") out_.Text(6, drawing_.Encode(c.linetype));
+    if (!SameIgnoringCase(c.linetype, "BYLAYER")) out_.Text(6, drawing_.Encode(c.linetype));
     if (c.color != kColorByLayer) out_.Integer(62, c.color);
     if (c.lineweight != kLineweightByLayer) out_.Integer(370, c.lineweight);
   }
