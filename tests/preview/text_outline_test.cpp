@@ -2,6 +2,7 @@
 #include "preview/text_outline.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -104,6 +105,20 @@ TEST(TextOutlineTest, AHostFailureIsShownAndLeavesNothingBehind) {
     session::Session().gInstallDir = "C:\\MERVANE";
     EXPECT_EQ(host.Now(), before);
   }
+}
+
+// The same failure again (an install folder that cannot be written fails on every redraw) is
+// not shown again; the metafile's name is the process's own.
+TEST(TextOutlineTest, TheSameFailureIsShownOnceAndTheFileNameIsThePrecesssOwn) {
+  HostSession host;
+  session::Session().gInstallDir = "C:\\缺失目录";
+  forms::ScriptedUi ui;
+  Outline outline;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(TextOutline("H", kSectionDivisor, outline, ui, kTitle));
+  EXPECT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(OutlineFileName().find("fhg23rt59-" + std::to_string(::getpid())), std::string::npos) << OutlineFileName();
+  session::Session().gInstallDir = "C:\\MERVANE";
+  EXPECT_TRUE(TextOutline("H", kSectionDivisor, outline, ui, kTitle));
 }
 
 TEST(PreviewOutlinesTest, EachTextIsMadeOnlyWhenItChanges) {

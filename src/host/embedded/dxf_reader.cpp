@@ -44,8 +44,7 @@ std::string Quoted(std::string_view text) { return "“" + std::string(text) + "
 
 class Reader {
  public:
-  explicit Reader(const TagViews& tags)
-      : begin_(tags.data()), end_(tags.data() + tags.size()), drawing_(std::make_shared<Drawing>()) {}
+  explicit Reader(std::string_view bytes) : bytes_(bytes), drawing_(std::make_shared<Drawing>()) {}
 
   std::shared_ptr<Drawing> Read() {
     std::vector<SectionRange> sections = Sections();
@@ -53,11 +52,12 @@ class Reader {
     auto header = std::find_if(sections.begin(), sections.end(),
                                [](const SectionRange& section) { return section.name == "HEADER"; });
     if (header == sections.end()) BadFile("缺少 HEADER 段");
-    Header(header->begin, header->end);
+    const TagViews headerTags = SplitTags(header->body, header->bodyLine);
+    Header(headerTags.data(), headerTags.data() + headerTags.size());
     std::set<std::string_view> seen;
     for (const SectionRange& section : sections) {
       if (!seen.insert(section.name).second && section.name != "THUMBNAILIMAGE") {
-        BadFile(AtLine(section.start->line) + "段" + Quoted(section.name) + "出现了两次");
+        BadFile(AtLine(section.line) + "段" + Quoted(section.name) + "出现了两次");
       }
       if (&section != &*header) Section(section);
     }
@@ -68,43 +68,76 @@ class Reader {
  private:
   struct SectionRange {
     std::string_view name;
-    Iterator start, begin, end;  // "0 SECTION", the body, "0 ENDSEC"
+    std::uint32_t line = 0;      // of "0 SECTION"
+    std::string_view body;       // between the name and "0 ENDSEC"
+    std::uint32_t bodyLine = 0;  // the body's first line
   };
 
+  // The sections of the file, found in one pass that keeps no tags.
   std::vector<SectionRange> Sections() const {
     std::vector<SectionRange> sections;
-    Iterator at = begin_, end = end_;
-    while (!Is(at, end, "EOF")) {
-      if (at == end) BadFile("缺少文件结束标记，文件不完整");
-      if (!Is(at, end, "SECTION") || at + 1 == end || (at + 1)->code != 2) {
-        BadFile(AtLine(at->line) + "这不是 DXF 文件，或者文件结构已损坏（应为“0 SECTION”）");
+    Tokenizer tokenizer(bytes_);
+    TagView tag;
+    for (;;) {
+      if (!tokenizer.Next(tag)) BadFile("缺少文件结束标记，文件不完整");
+      if (tag.code == 0 && tag.value == "EOF") break;
+      TagView name;
+      if (tag.code != 0 || tag.value != "SECTION" || !tokenizer.Next(name) || name.code != 2) {
+        BadFile(AtLine(tag.line) + "这不是 DXF 文件，或者文件结构已损坏（应为“0 SECTION”）");
       }
-      SectionRange section{(at + 1)->value, at, at + 2, at + 2};
-      while (section.end != end && !Is(section.end, end, "ENDSEC")) ++section.end;
-      if (section.end == end) BadFile(AtLine(at->line) + "段" + Quoted(section.name) + "没有结束，文件不完整");
-      at = section.end + 1;
+      SectionRange section{name.value, tag.line, {}, tokenizer.Line()};
+      const char* body = tokenizer.Position();
+      for (;;) {
+        const char* before = tokenizer.Position();
+        if (!tokenizer.Next(tag)) BadFile(AtLine(section.line) + "段" + Quoted(section.name) + "没有结束，文件不完整");
+        if (tag.code == 0 && tag.value == "ENDSEC") {
+          section.body = std::string_view(body, static_cast<std::size_t>(before - body));
+          break;
+        }
+      }
       sections.push_back(section);
     }
     return sections;
   }
 
+  const TagViews& Keep(const SectionRange& section) {
+    kept_.push_back(SplitTags(section.body, section.bodyLine));
+    return kept_.back();
+  }
+
   void Section(const SectionRange& section) {
     Drawing& d = *drawing_;
     const std::string_view name = section.name;
+    if (name == "ENTITIES" && tablesRead_ && blocksRead_) {
+      // The usual order: the entities are read into their blocks as they come.
+      PrepareBlocks();
+      StreamEntities(section);
+      return;
+    }
+    const TagViews tags = name == "BLOCKS" || name == "ENTITIES" ? TagViews() : SplitTags(section.body, section.bodyLine);
+    Iterator begin = tags.data(), end = tags.data() + tags.size();
     if (name == "CLASSES") {
-      d.classes = OwnTags(section.begin, section.end);
+      d.classes = OwnTags(begin, end);
     } else if (name == "TABLES") {
-      Tables(section.begin, section.end);
+      Tables(begin, end);
+      tablesRead_ = true;
     } else if (name == "BLOCKS") {
-      Blocks(section.begin, section.end);
+      const TagViews& kept = Keep(section);
+      Blocks(kept.data(), kept.data() + kept.size());
+      blocksRead_ = true;
     } else if (name == "ENTITIES") {
-      Entities(section.begin, section.end);
+      const TagViews& kept = Keep(section);
+      Entities(kept.data(), kept.data() + kept.size());
     } else if (name == "OBJECTS") {
-      d.objects = OwnTags(section.begin, section.end);
-      NoteHandles(section.begin, section.end);
+      d.objects = OwnTags(begin, end);
+      NoteHandles(begin, end);
     } else {
-      d.otherSections.push_back(OwnTags(section.start, section.end + 1));
-      NoteHandles(section.begin, section.end);
+      Tags whole{{0, "SECTION"}, {2, std::string(name)}};
+      Tags body = OwnTags(begin, end);
+      whole.insert(whole.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+      whole.push_back({0, "ENDSEC"});
+      d.otherSections.push_back(std::move(whole));
+      NoteHandles(begin, end);
     }
   }
 
@@ -236,6 +269,7 @@ class Reader {
 
   // One entity, with the attributes or vertices that belong to it.
   RawEntity NextEntity(Iterator& at, Iterator end) {
+    if (at->code != 0) BadFile(AtLine(at->line) + "应为实体的开始（“0”组码）");
     RawEntity entity{at->value, at + 1, at + 1};
     ++at;
     at = BodyEnd(at, end);
@@ -262,7 +296,11 @@ class Reader {
     std::uint32_t line = 0;
   };
 
-  void Finish() {
+  // The blocks from their records and definitions; the entities of the definitions are read
+  // into them.
+  void PrepareBlocks() {
+    if (prepared_) return;
+    prepared_ = true;
     Drawing& d = *drawing_;
     if (blockRecords_.empty()) BadFile("缺少块记录表（BLOCK_RECORD）");
     // Model space and paper space come first.
@@ -285,40 +323,80 @@ class Reader {
       filling.emplace_back(block, std::move(parsed->second.entities));
       blocks_.erase(parsed);
       d.AddBlock(block);
+      if (UpperAscii(record.name) == "*PAPER_SPACE" && paper_ == nullptr) paper_ = block.get();
     }
     if (!blocks_.empty()) {
       BadFile(AtLine(blocks_.begin()->second.line) + "块" + Quoted(blocks_.begin()->first) + "没有块记录");
     }
+    blockRecords_.clear();
+    model_ = filling[0].first.get();
+    if (paper_ == nullptr) paper_ = model_;
     // Entities in the definition of model or paper space come before those of the ENTITIES section.
-    auto& model = filling[0].second;
-    model.insert(model.end(), modelEntities_.begin(), modelEntities_.end());
     for (auto& [block, entities] : filling) {
-      if (UpperAscii(block->Name()) == "*PAPER_SPACE") {
-        entities.insert(entities.end(), paperEntities_.begin(), paperEntities_.end());
-        paperEntities_.clear();
+      for (const RawEntity& raw : entities) Take(raw.type, raw.begin, raw.end, *block);
+    }
+  }
+
+  // One entity read into the block.
+  void Take(std::string_view type, Iterator begin, Iterator end, BlockImpl& block) {
+    Drawing& d = *drawing_;
+    std::string dimensionBlock;
+    auto entity = ReadEntity(d, type, begin, end, dimensionBlock);
+    if (!dimensionBlock.empty()) dimensions_.emplace_back(entity.get(), UpperAscii(dimensionBlock));
+    if (type == "INSERT") {
+      for (Iterator tag = begin; tag != end && tag->code != 0; ++tag) {
+        if (tag->code == 2) inserted_.insert(UpperAscii(d.DecodeOrKeep(tag->value)));
       }
     }
-    if (!paperEntities_.empty()) model.insert(model.end(), paperEntities_.begin(), paperEntities_.end());
-    std::vector<std::pair<DrawingEntity*, std::string>> dimensions;  // upper-case block names
-    std::set<std::string> inserted;  // blocks that references show
-    for (auto& [block, entities] : filling) {
-      for (const RawEntity& raw : entities) {
-        std::string dimensionBlock;
-        auto entity = ReadEntity(d, raw.type, raw.begin, raw.end, dimensionBlock);
-        if (!dimensionBlock.empty()) dimensions.emplace_back(entity.get(), UpperAscii(dimensionBlock));
-        if (raw.type == "INSERT") {
-          for (Iterator tag = raw.begin; tag != raw.end && tag->code != 0; ++tag) {
-            if (tag->code == 2) inserted.insert(UpperAscii(d.DecodeOrKeep(tag->value)));
-          }
-        }
-        block->Append(std::move(entity));
-      }
+    block.Append(std::move(entity));
+  }
+
+  static bool InPaperSpace(Iterator begin, Iterator end) {
+    for (Iterator tag = begin; tag != end && tag->code != 0; ++tag) {
+      if (tag->code == 67 && tag->value.find('1') != std::string_view::npos) return true;
     }
+    return false;
+  }
+
+  // The ENTITIES section read entity by entity, keeping the tags of one entity at a time.
+  void StreamEntities(const SectionRange& section) {
+    Tokenizer tokenizer(section.body, section.bodyLine);
+    TagViews tags;
+    TagView tag;
+    bool have = tokenizer.Next(tag);
+    while (have) {
+      if (tag.code != 0) BadFile(AtLine(tag.line) + "应为实体的开始（“0”组码）");
+      const std::string_view type = tag.value;
+      tags.clear();
+      while ((have = tokenizer.Next(tag)) && tag.code != 0) tags.push_back(tag);
+      bool followers = type == "POLYLINE";
+      if (type == "INSERT") {
+        for (const TagView& t : tags) followers = followers || (t.code == 66 && t.value.find('1') != std::string_view::npos);
+      }
+      while (followers && have && (tag.value == "ATTRIB" || tag.value == "VERTEX" || tag.value == "SEQEND")) {
+        const bool last = tag.value == "SEQEND";
+        tags.push_back(tag);
+        while ((have = tokenizer.Next(tag)) && tag.code != 0) tags.push_back(tag);
+        if (last) break;
+      }
+      Iterator begin = tags.data(), end = tags.data() + tags.size();
+      for (Iterator t = begin; t != end; ++t) {
+        if (t->code == 5) Note(*t);
+      }
+      Take(type, begin, end, InPaperSpace(begin, end) ? *paper_ : *model_);
+    }
+  }
+
+  void Finish() {
+    Drawing& d = *drawing_;
+    PrepareBlocks();
+    for (const RawEntity& raw : modelEntities_) Take(raw.type, raw.begin, raw.end, *model_);
+    for (const RawEntity& raw : paperEntities_) Take(raw.type, raw.begin, raw.end, *paper_);
     // The geometry blocks of modelled dimensions are drawn afresh when the drawing is saved,
     // with the names and handles they had.
     std::set<std::string> dimensionBlocks;
-    for (const auto& [entity, name] : dimensions) {
-      if (inserted.count(name) != 0) continue;
+    for (const auto& [entity, name] : dimensions_) {
+      if (inserted_.count(name) != 0) continue;
       std::shared_ptr<BlockImpl> block = d.FindBlock(name);
       if (!block || block->IsLayout()) continue;
       dimensionBlocks.insert(name);
@@ -379,11 +457,17 @@ class Reader {
     }
   }
 
-  Iterator begin_, end_;
+  std::string_view bytes_;
   std::shared_ptr<Drawing> drawing_;
+  std::vector<TagViews> kept_;  // the tags that raw entities point into
+  bool tablesRead_ = false, blocksRead_ = false, prepared_ = false;
   std::vector<BlockRecordRead> blockRecords_;
   std::map<std::string, ParsedBlock> blocks_;
   std::vector<RawEntity> modelEntities_, paperEntities_;
+  BlockImpl* model_ = nullptr;
+  BlockImpl* paper_ = nullptr;
+  std::vector<std::pair<DrawingEntity*, std::string>> dimensions_;  // upper-case block names
+  std::set<std::string> inserted_;  // blocks that references show
 };
 
 // The bytes of a file: mapped when it can be, else read.
@@ -459,8 +543,7 @@ std::string SystemReason(int error) {
 
 std::shared_ptr<Drawing> ReadDxf(std::string_view bytes) {
   if (bytes.empty()) BadFile("文件是空的");
-  TagViews tags = SplitTags(bytes);
-  return Reader(tags).Read();
+  return Reader(bytes).Read();
 }
 
 std::shared_ptr<Drawing> ReadDxfFile(const std::filesystem::path& file) {

@@ -49,21 +49,25 @@ void BadFile(const std::string& why) { Refuse("无法读取 DXF 文件：" + why
 
 std::string AtLine(std::uint32_t line) { return line == 0 ? std::string() : "第 " + std::to_string(line) + " 行："; }
 
-TagViews SplitTags(std::string_view bytes) {
+Tokenizer::Tokenizer(std::string_view bytes) {
   // A binary DXF file opens with a 22-byte sentinel whose last 15 bytes are these.
   if (bytes.size() >= 22 && bytes.substr(7, 15) == std::string_view("Binary DXF\r\n\x1a\0", 15)) {
     BadFile("不支持二进制 DXF 文件");
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   if (bytes.size() >= 0xFFFFFFF0u) BadFile("文件太大");
-  TagViews tags;
-  tags.reserve(bytes.size() / 14 + 16);
-  const char* at = bytes.data();
-  const char* end = at + bytes.size();
+  at_ = bytes.data();
+  end_ = at_ + bytes.size();
+  line_ = 0;
+}
+
+Tokenizer::Tokenizer(std::string_view part, std::uint32_t firstLine)
+    : at_(part.data()), end_(part.data() + part.size()), line_(firstLine - 1) {}
+
+bool Tokenizer::Next(TagView& tag) {
   std::string_view codeLine, valueLine;
-  std::uint32_t lineNumber = 0;
-  while (NextLine(at, end, codeLine)) {
-    ++lineNumber;
+  while (NextLine(at_, end_, codeLine)) {
+    ++line_;
     std::string_view code = codeLine;
     // The usual form: up to three digits right-aligned.
     int value = 0;
@@ -74,18 +78,44 @@ TagViews SplitTags(std::string_view bytes) {
     while (p != q && *p >= '0' && *p <= '9' && p - digits < 5) value = value * 10 + (*p++ - '0');
     if (p == digits || p != q) {
       code = Trim(code);
-      if (code.empty() && at == end) break;  // a last empty line
-      if (!ParseNumber(code, value)) BadFile(AtLine(lineNumber) + "应为组码，却是“" + Shown(code) + "”");
+      if (code.empty() && at_ == end_) return false;  // a last empty line
+      if (!ParseNumber(code, value)) BadFile(AtLine(line_) + "应为组码，却是“" + Shown(code) + "”");
     }
     if (value < kLowestGroupCode || value > kHighestGroupCode) {
-      BadFile(AtLine(lineNumber) + "组码 " + std::to_string(value) + " 不是有效的 DXF 组码");
+      BadFile(AtLine(line_) + "组码 " + std::to_string(value) + " 不是有效的 DXF 组码");
     }
-    if (!NextLine(at, end, valueLine)) BadFile(AtLine(lineNumber) + "组码没有值，文件不完整");
-    ++lineNumber;
+    if (!NextLine(at_, end_, valueLine)) BadFile(AtLine(line_) + "组码没有值，文件不完整");
+    ++line_;
+    if (std::char_traits<char>::find(valueLine.data(), valueLine.size(), '\r') != nullptr) {
+      BadFile(AtLine(line_) + "值中含有单独的回车符");
+    }
     if (value == kCommentCode) continue;
-    tags.push_back({value, lineNumber - 1, valueLine});
+    tag = {value, line_ - 1, valueLine};
+    return true;
   }
+  return false;
+}
+
+namespace {
+
+TagViews SplitAll(Tokenizer& tokenizer, std::size_t bytes) {
+  TagViews tags;
+  tags.reserve(bytes / 14 + 16);
+  TagView tag;
+  while (tokenizer.Next(tag)) tags.push_back(tag);
   return tags;
+}
+
+}  // namespace
+
+TagViews SplitTags(std::string_view bytes) {
+  Tokenizer tokenizer(bytes);
+  return SplitAll(tokenizer, bytes.size());
+}
+
+TagViews SplitTags(std::string_view part, std::uint32_t firstLine) {
+  Tokenizer tokenizer(part, firstLine);
+  return SplitAll(tokenizer, part.size());
 }
 
 double TagNumber(const TagView& tag) {

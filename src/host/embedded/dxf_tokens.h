@@ -24,9 +24,30 @@ inline constexpr int kLowestGroupCode = -5;
 inline constexpr int kHighestGroupCode = 1071;
 inline constexpr int kCommentCode = 999;
 
-// Every code/value pair of the file; comments (999) are left out wherever they stand. A
-// RuntimeError naming the line for a code that is no group code or a value that is missing.
+// The code/value pairs of a file one after the other, without storing them; comments (999) are
+// left out wherever they stand. A RuntimeError naming the line for a code that is no group
+// code, a value that is missing or holds a lone carriage return.
+class Tokenizer {
+ public:
+  // The whole file (a byte order mark skipped, a binary DXF file refused).
+  explicit Tokenizer(std::string_view bytes);
+  // A part of a file whose first line is `firstLine`.
+  Tokenizer(std::string_view part, std::uint32_t firstLine);
+  // The next tag; false at the end.
+  bool Next(TagView& tag);
+  // Where the next tag starts, and its line.
+  const char* Position() const { return at_; }
+  std::uint32_t Line() const { return line_ + 1; }
+
+ private:
+  const char* at_;
+  const char* end_;
+  std::uint32_t line_;  // lines read so far
+};
+
+// Every code/value pair of the file (see Tokenizer).
 TagViews SplitTags(std::string_view bytes);
+TagViews SplitTags(std::string_view part, std::uint32_t firstLine);
 
 // A tag's value as a number; a RuntimeError naming the code (and line) for a value that is
 // none, or no finite number.
