@@ -115,6 +115,7 @@ int LoadSave(const char* file, const char* out) {
   rusage after{};
   ::getrusage(RUSAGE_SELF, &after);
   std::printf("%.6f %.6f %ld %ld\n", loaded - start, saved - loaded, before.ru_maxrss, after.ru_maxrss);
+  std::fflush(stdout);
   return 0;
 }
 
@@ -149,11 +150,13 @@ int main(int argc, char** argv) {
     auto loaded = DocumentImpl::Open(file);
     const fs::path resaved = folder / "resaved.dxf";
     const double save = Best([&] { loaded->SaveAs(resaved); });
+    const double text = Best([&] { bexel::host::embedded::DxfText(*loaded->drawing()); });
     double ezLoad = 0, ezSave = 0;
     const bool haveEz = ezdxf && EzdxfTimes(folder, file, 1, ezLoad, ezSave);
-    std::printf("%-12s %9ld %10ld | %9.1f %9.1f | %9.1f %9.1f | %7.1f %7.1f\n", c.name, c.count, LinesOf(file),
-                load * 1e3, save * 1e3, haveEz ? ezLoad * 1e3 : 0.0, haveEz ? ezSave * 1e3 : 0.0,
-                haveEz ? ezLoad / load : 0.0, haveEz ? ezSave / save : 0.0);
+    std::printf("%-12s %9ld %10ld | %9.1f %9.1f | %9.1f %9.1f | %7.1f %7.1f   (save without the file: %.1f ms, %.1fx)\n",
+                c.name, c.count, LinesOf(file), load * 1e3, save * 1e3, haveEz ? ezLoad * 1e3 : 0.0,
+                haveEz ? ezSave * 1e3 : 0.0, haveEz ? ezLoad / load : 0.0, haveEz ? ezSave / save : 0.0, text * 1e3,
+                haveEz ? ezSave / text : 0.0);
     std::fflush(stdout);
   }
 

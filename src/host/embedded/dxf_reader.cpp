@@ -331,10 +331,38 @@ class Reader {
     blockRecords_.clear();
     model_ = filling[0].first.get();
     if (paper_ == nullptr) paper_ = model_;
-    // Entities in the definition of model or paper space come before those of the ENTITIES section.
+    // Entities in the definition of model or paper space come before those of the ENTITIES
+    // section. Anonymous dimension blocks ("*D…") are read only at the end, when they are not
+    // the geometry of a modelled dimension (which is drawn afresh).
     for (auto& [block, entities] : filling) {
+      if (StartsWithIgnoringCase(block->Name(), "*D") && Deferrable(entities)) {
+        pending_.emplace_back(block.get(), std::move(entities));
+        continue;
+      }
       for (const RawEntity& raw : entities) Take(raw.type, raw.begin, raw.end, *block);
     }
+  }
+
+  // A block whose entities can wait: none of them a dimension; the blocks its references show
+  // are noted now.
+  bool Deferrable(const std::vector<RawEntity>& entities) {
+    for (const RawEntity& raw : entities) {
+      if (raw.type == "DIMENSION") return false;
+    }
+    for (const RawEntity& raw : entities) {
+      if (raw.type != "INSERT") continue;
+      for (Iterator tag = raw.begin; tag != raw.end && tag->code != 0; ++tag) {
+        if (tag->code == 2) inserted_.insert(UpperAscii(drawing_->DecodeOrKeep(tag->value)));
+      }
+    }
+    return true;
+  }
+
+  static Handle RawHandle(const RawEntity& raw) {
+    for (Iterator tag = raw.begin; tag != raw.end && tag->code != 0; ++tag) {
+      if (tag->code == 5) return ParseHandle(tag->value);
+    }
+    return 0;
   }
 
   // One entity read into the block.
@@ -406,7 +434,16 @@ class Reader {
       if (const std::string* handle = FindTag(block->beginTags, 5)) saved.begin = ParseHandle(*handle);
       if (const std::string* handle = FindTag(block->endTags, 5)) saved.end = ParseHandle(*handle);
       for (const auto& inside : block->Entities()) saved.entities.push_back(inside->handle);
+      for (const auto& [waiting, raws] : pending_) {
+        if (waiting != block.get()) continue;
+        for (const RawEntity& raw : raws) saved.entities.push_back(RawHandle(raw));
+      }
       d.dimensionBlocks.emplace(entity->handle, std::move(saved));
+    }
+    // The blocks that waited and stay are read now.
+    for (const auto& [block, raws] : pending_) {
+      if (dimensionBlocks.count(UpperAscii(block->Name())) != 0) continue;
+      for (const RawEntity& raw : raws) Take(raw.type, raw.begin, raw.end, *block);
     }
     d.RemoveBlocks(dimensionBlocks);
     ReadView();
@@ -468,6 +505,7 @@ class Reader {
   BlockImpl* paper_ = nullptr;
   std::vector<std::pair<DrawingEntity*, std::string>> dimensions_;  // upper-case block names
   std::set<std::string> inserted_;  // blocks that references show
+  std::vector<std::pair<BlockImpl*, std::vector<RawEntity>>> pending_;  // "*D…" blocks not yet read
 };
 
 // The bytes of a file: mapped when it can be, else read.

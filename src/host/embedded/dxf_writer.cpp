@@ -140,6 +140,28 @@ void WriteSection(DxfOutput& out, const char* name, const Tags& body) {
   out.Text(0, "ENDSEC");
 }
 
+std::size_t TagsSize(const Tags& tags) {
+  std::size_t size = 0;
+  for (const Tag& tag : tags) size += 7 + tag.value.size();
+  return size;
+}
+
+// About the size of the file, so that its text is put together in one buffer.
+std::size_t EstimatedSize(const Drawing& drawing, const DimensionPlan& dims) {
+  std::size_t size = 4096 + TagsSize(drawing.header) + TagsSize(drawing.classes) + TagsSize(drawing.objects);
+  for (const SymbolTable& table : drawing.tables) {
+    size += TagsSize(table.head);
+    for (const TableRecord& record : table.records) size += 16 + TagsSize(record.tags);
+  }
+  for (const auto& block : drawing.Blocks()) {
+    size += TagsSize(block->recordTags) + TagsSize(block->beginTags) + TagsSize(block->endTags);
+    size += block->Entities().size() * 192;
+  }
+  for (const DimensionBlock& block : dims.blocks) size += 700 + block.geometry.lines.size() * 160;
+  for (const Tags& section : drawing.otherSections) size += TagsSize(section);
+  return size + size / 8;
+}
+
 std::string Quoted(const std::filesystem::path& file) { return "“" + file.string() + "”"; }
 
 [[noreturn]] void SaveFailed(const std::filesystem::path& file, const std::string& why) {
@@ -201,6 +223,7 @@ std::string DxfText(const Drawing& drawing) {
   Handle next = drawing.NextHandle();
   auto dims = PlanDimensionBlocks(drawing, next);
   DxfOutput out;
+  out.buffer().reserve(EstimatedSize(drawing, dims));
   WriteHeader(out, drawing, next);
   WriteSection(out, "CLASSES", drawing.classes);
   WriteTables(out, drawing, dims);
@@ -211,7 +234,7 @@ std::string DxfText(const Drawing& drawing) {
     out.Write(section);
   }
   out.Text(0, "EOF");
-  return out.str();
+  return std::move(out.buffer());
 }
 
 void SaveDxf(const Drawing& drawing, const std::filesystem::path& file) {

@@ -248,6 +248,27 @@ TEST(DxfHardening, SavingIsDeterministicAndOurOwnFileComesBackUnchanged) {
   EXPECT_EQ(Bytes(third), Bytes(first));
 }
 
+// Entities are read one at a time when the tables and blocks come first, and kept until the
+// end otherwise: both give the same drawing.
+TEST(DxfHardening, TheSectionsMayComeInAnyOrder) {
+  bexel::testing::TempRoot root;
+  auto document = testing::SampleDocument();
+  document->ModelSpace()->AddDimRotated({0, 0, 0}, {100, 0, 0}, {50, 20, 0}, 0);
+  const std::string usual = DxfText(*document->drawing());
+  const std::size_t entities = usual.find("  0\r\nSECTION\r\n  2\r\nENTITIES");
+  const std::size_t objects = usual.find("  0\r\nSECTION\r\n  2\r\nOBJECTS");
+  const std::size_t tables = usual.find("  0\r\nSECTION\r\n  2\r\nTABLES");
+  std::string reordered = usual;
+  reordered.erase(entities, objects - entities);
+  reordered.insert(tables, usual.substr(entities, objects - entities));
+  WriteBytes(root.path() / "usual.dxf", usual);
+  WriteBytes(root.path() / "reordered.dxf", reordered);
+  auto a = DocumentImpl::Open(root.path() / "usual.dxf");
+  auto b = DocumentImpl::Open(root.path() / "reordered.dxf");
+  EXPECT_EQ(DxfText(*b->drawing()), DxfText(*a->drawing()));
+  EXPECT_EQ(DxfText(*a->drawing()), usual);
+}
+
 TEST(DxfHardening, CommentsMayStandAnywhere) {
   bexel::testing::TempRoot root;
   std::string bytes = "999\r\nmade by hand\r\n" + MarkedDrawing();
