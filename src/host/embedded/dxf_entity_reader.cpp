@@ -90,7 +90,7 @@ std::shared_ptr<DrawingEntity> Make(Drawing& drawing, const TagReader& reader, c
                                     Data data) {
   auto entity = std::make_shared<T>(drawing, std::move(data));
   entity->common = common;
-  entity->handle = reader.handle != 0 ? reader.handle : drawing.AllocateHandle();
+  entity->handle = reader.handle;  // 0: the reader gives it one when the whole file is read
   return entity;
 }
 

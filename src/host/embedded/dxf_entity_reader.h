@@ -13,7 +13,8 @@ namespace bexel::host::embedded {
 // `type` is the value of the entity's "0" tag; `tags` the rest (for an INSERT with attributes
 // or an old-style POLYLINE, the following ATTRIB/VERTEX/SEQEND entities too). For a modelled
 // dimension, `dimensionBlock` receives the name of its geometry block.
-// The tags are views into the file's bytes; a foreign entity keeps a copy of them.
+// The tags are views into the file's bytes; a foreign entity keeps a copy of them. A modelled
+// entity without a handle has handle 0: the caller gives it one.
 std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, std::string_view type, const TagView* begin,
                                           const TagView* end, std::string& dimensionBlock);
 

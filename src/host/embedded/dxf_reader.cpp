@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 #include "common/error.h"
 #include "host/embedded/block.h"
@@ -370,6 +371,10 @@ class Reader {
     Drawing& d = *drawing_;
     std::string dimensionBlock;
     auto entity = ReadEntity(d, type, begin, end, dimensionBlock);
+    // A modelled entity without a handle, or with one an entity before it has, gets a new one
+    // when every handle of the file is known.
+    const bool seen = entity->handle == 0 || !entityHandles_.insert(entity->handle).second;
+    if (seen && dynamic_cast<const ForeignEntity*>(entity.get()) == nullptr) needHandles_.push_back(entity.get());
     if (!dimensionBlock.empty()) dimensions_.emplace_back(entity.get(), UpperAscii(dimensionBlock));
     if (type == "INSERT") {
       for (Iterator tag = begin; tag != end && tag->code != 0; ++tag) {
@@ -420,6 +425,12 @@ class Reader {
     PrepareBlocks();
     for (const RawEntity& raw : modelEntities_) Take(raw.type, raw.begin, raw.end, *model_);
     for (const RawEntity& raw : paperEntities_) Take(raw.type, raw.begin, raw.end, *paper_);
+    for (const auto& [block, raws] : pending_) {
+      for (const RawEntity& raw : raws) {
+        if (Handle handle = RawHandle(raw)) entityHandles_.insert(handle);
+      }
+    }
+    AssignHandles();
     // The geometry blocks of modelled dimensions are drawn afresh when the drawing is saved,
     // with the names and handles they had.
     std::set<std::string> dimensionBlocks;
@@ -445,8 +456,19 @@ class Reader {
       if (dimensionBlocks.count(UpperAscii(block->Name())) != 0) continue;
       for (const RawEntity& raw : raws) Take(raw.type, raw.begin, raw.end, *block);
     }
+    AssignHandles();
     d.RemoveBlocks(dimensionBlocks);
     ReadView();
+  }
+
+  void AssignHandles() {
+    for (DrawingEntity* entity : needHandles_) {
+      do {
+        entity->handle = drawing_->AllocateHandle();
+      } while (entityHandles_.count(entity->handle) != 0);
+      entityHandles_.insert(entity->handle);
+    }
+    needHandles_.clear();
   }
 
   static int LayoutRank(const std::string& name) {
@@ -505,6 +527,8 @@ class Reader {
   BlockImpl* paper_ = nullptr;
   std::vector<std::pair<DrawingEntity*, std::string>> dimensions_;  // upper-case block names
   std::set<std::string> inserted_;  // blocks that references show
+  std::unordered_set<Handle> entityHandles_;
+  std::vector<DrawingEntity*> needHandles_;
   std::vector<std::pair<BlockImpl*, std::vector<RawEntity>>> pending_;  // "*D…" blocks not yet read
 };
 

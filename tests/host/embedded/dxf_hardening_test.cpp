@@ -269,6 +269,24 @@ TEST(DxfHardening, TheSectionsMayComeInAnyOrder) {
   EXPECT_EQ(DxfText(*a->drawing()), usual);
 }
 
+// Two dimensions with one handle (and one geometry block): the second gets a handle of its own,
+// and the saved file is saved again unchanged.
+TEST(DxfHardening, EntitiesSharingAHandleGetTheirOwnAndSaveStably) {
+  bexel::testing::TempRoot root;
+  auto document = DocumentImpl::New("Drawing1.dxf");
+  document->ModelSpace()->AddDimRotated({0, 0, 0}, {100, 0, 0}, {50, 20, 0}, 0);
+  std::string bytes = DxfText(*document->drawing());
+  const std::size_t start = bytes.find("  0\r\nDIMENSION");
+  const std::size_t end = bytes.find("  0\r\nENDSEC", start);
+  bytes.insert(end, bytes.substr(start, end - start));
+  const std::string saved = LoadSaveLoad(root.path(), bytes);
+  auto loaded = DocumentImpl::Open(root.path() / "saved.dxf");
+  ASSERT_EQ(loaded->ModelSpace()->Count(), 2);
+  const auto& entities = loaded->drawing()->ModelSpace().Entities();
+  EXPECT_NE(entities[0]->handle, entities[1]->handle);
+  EXPECT_EQ(DxfText(*loaded->drawing()), saved);
+}
+
 TEST(DxfHardening, CommentsMayStandAnywhere) {
   bexel::testing::TempRoot root;
   std::string bytes = "999\r\nmade by hand\r\n" + MarkedDrawing();
