@@ -351,7 +351,7 @@ class Reader {
       if (raw.type == "DIMENSION") return false;
     }
     for (const RawEntity& raw : entities) {
-      if (raw.type != "INSERT") continue;
+      if (raw.type != "INSERT" && raw.type != "DIMENSION") continue;
       for (Iterator tag = raw.begin; tag != raw.end && tag->code != 0; ++tag) {
         if (tag->code == 2) inserted_.insert(UpperAscii(drawing_->DecodeOrKeep(tag->value)));
       }
@@ -376,7 +376,9 @@ class Reader {
     const bool seen = entity->handle == 0 || !entityHandles_.insert(entity->handle).second;
     if (seen && dynamic_cast<const ForeignEntity*>(entity.get()) == nullptr) needHandles_.push_back(entity.get());
     if (!dimensionBlock.empty()) dimensions_.emplace_back(entity.get(), UpperAscii(dimensionBlock));
-    if (type == "INSERT") {
+    // The blocks that references show, and those of dimensions kept as read, stay as they are.
+    const bool foreignDimension = type == "DIMENSION" && dimensionBlock.empty();
+    if (type == "INSERT" || foreignDimension) {
       for (Iterator tag = begin; tag != end && tag->code != 0; ++tag) {
         if (tag->code == 2) inserted_.insert(UpperAscii(d.DecodeOrKeep(tag->value)));
       }
@@ -427,7 +429,7 @@ class Reader {
     for (const RawEntity& raw : paperEntities_) Take(raw.type, raw.begin, raw.end, *paper_);
     for (const auto& [block, raws] : pending_) {
       for (const RawEntity& raw : raws) {
-        if (Handle handle = RawHandle(raw)) entityHandles_.insert(handle);
+        if (Handle handle = RawHandle(raw)) waitingHandles_.insert(handle);
       }
     }
     AssignHandles();
@@ -465,7 +467,7 @@ class Reader {
     for (DrawingEntity* entity : needHandles_) {
       do {
         entity->handle = drawing_->AllocateHandle();
-      } while (entityHandles_.count(entity->handle) != 0);
+      } while (entityHandles_.count(entity->handle) != 0 || waitingHandles_.count(entity->handle) != 0);
       entityHandles_.insert(entity->handle);
     }
     needHandles_.clear();
@@ -528,6 +530,7 @@ class Reader {
   std::vector<std::pair<DrawingEntity*, std::string>> dimensions_;  // upper-case block names
   std::set<std::string> inserted_;  // blocks that references show
   std::unordered_set<Handle> entityHandles_;
+  std::unordered_set<Handle> waitingHandles_;  // of the entities in blocks read last
   std::vector<DrawingEntity*> needHandles_;
   std::vector<std::pair<BlockImpl*, std::vector<RawEntity>>> pending_;  // "*D…" blocks not yet read
 };
