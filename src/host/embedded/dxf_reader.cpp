@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "common/error.h"
@@ -337,6 +338,7 @@ class Reader {
     // the geometry of a modelled dimension (which is drawn afresh).
     for (auto& [block, entities] : filling) {
       if (StartsWithIgnoringCase(block->Name(), "*D") && Deferrable(entities)) {
+        pendingIndex_.emplace(block.get(), pending_.size());
         pending_.emplace_back(block.get(), std::move(entities));
         continue;
       }
@@ -447,9 +449,8 @@ class Reader {
       if (const std::string* handle = FindTag(block->beginTags, 5)) saved.begin = ParseHandle(*handle);
       if (const std::string* handle = FindTag(block->endTags, 5)) saved.end = ParseHandle(*handle);
       for (const auto& inside : block->Entities()) saved.entities.push_back(inside->handle);
-      for (const auto& [waiting, raws] : pending_) {
-        if (waiting != block.get()) continue;
-        for (const RawEntity& raw : raws) saved.entities.push_back(RawHandle(raw));
+      if (auto waiting = pendingIndex_.find(block.get()); waiting != pendingIndex_.end()) {
+        for (const RawEntity& raw : pending_[waiting->second].second) saved.entities.push_back(RawHandle(raw));
       }
       d.dimensionBlocks.emplace(entity->handle, std::move(saved));
     }
@@ -533,6 +534,7 @@ class Reader {
   std::unordered_set<Handle> waitingHandles_;  // of the entities in blocks read last
   std::vector<DrawingEntity*> needHandles_;
   std::vector<std::pair<BlockImpl*, std::vector<RawEntity>>> pending_;  // "*D…" blocks not yet read
+  std::unordered_map<const BlockImpl*, std::size_t> pendingIndex_;
 };
 
 // The bytes of a file: mapped when it can be, else read.
