@@ -157,14 +157,14 @@ TEST(PreviewOutlinesTest, AFailedTextIsTriedAgainOnTheNextRedraw) {
   session::Session().gTextLayer = "H-缺失";
   EXPECT_FALSE(outlines.PrepareSection("H400X200", source));
   EXPECT_FALSE(outlines.PrepareSlope(10, source));
-  EXPECT_EQ(ui.Messages().size(), 2u);
+  EXPECT_EQ(ui.Messages().size(), 1u);  // the same failure is shown once
   session::Session().gTextLayer = "H-文字";
   EXPECT_TRUE(outlines.PrepareSection("H400X200", source));
   EXPECT_FALSE(outlines.Section().Empty());
   EXPECT_TRUE(outlines.PrepareSlope(10, source));
   EXPECT_FALSE(outlines.One().Empty());
   EXPECT_FALSE(outlines.SlopeNumber().Empty());
-  EXPECT_EQ(ui.Messages().size(), 2u);
+  EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 }  // namespace
