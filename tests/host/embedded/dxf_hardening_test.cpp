@@ -58,7 +58,14 @@ std::string Refusal(const std::function<void()>& call) {
   return "";
 }
 
-// Loads the bytes, saves them, loads the saved file again; returns the saved bytes.
+constexpr const char* kEzdxfLoads = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("LOADED", len(doc.modelspace()))
+)PY";
+
+// Loads the bytes, saves them, loads the saved file again (and ezdxf loads it too, where it is
+// installed); returns the saved bytes.
 std::string LoadSaveLoad(const fs::path& folder, const std::string& bytes) {
   const auto file = folder / "in.dxf";
   WriteBytes(file, bytes);
@@ -66,6 +73,10 @@ std::string LoadSaveLoad(const fs::path& folder, const std::string& bytes) {
   const auto saved = folder / "saved.dxf";
   document->SaveAs(saved);
   DocumentImpl::Open(saved);
+  if (bexel::testing::PythonCheckerMissing().empty()) {
+    const auto output = bexel::testing::RunPython(kEzdxfLoads, "'" + saved.string() + "'");
+    EXPECT_TRUE(output && output->find("LOADED") != std::string::npos) << "ezdxf did not load the saved file";
+  }
   const std::string text = Bytes(saved);
   EXPECT_EQ(text.find("\r\ninf\r\n"), std::string::npos);
   EXPECT_EQ(text.find("\r\nnan\r\n"), std::string::npos);
