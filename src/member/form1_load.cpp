@@ -1,7 +1,6 @@
 // The life of the member dialog: construction, load (the data file, the restore of the last
 // confirmed member, the section spec set, the named selection set), activation and unload.
 #include <filesystem>
-#include <system_error>
 
 #include "common/data_file.h"
 #include "common/error.h"
@@ -71,9 +70,9 @@ void Form1::ReadDataFile() {
   if (std::optional<std::vector<RestoreStep>> plan = stored ? RestorePlan(*stored) : std::nullopt) {
     ApplyRestorePlan(*plan);
   } else {
+    // Only the settings fall back to their defaults: the file and its spec set line stay (the
+    // next confirm writes the file anew).
     ApplyUnusableRecordDefaults();
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);  // the next confirm writes a new one anyway
   }
   specs_.Load(lines[1]);
   ShowSpecSet(-1);

@@ -1,5 +1,7 @@
 #include "preview/text_outline.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -176,7 +178,8 @@ Outline Generate(std::string_view text, double divisor) {
 }  // namespace
 
 std::string OutlineFileName() {
-  const std::string joined = session::Session().gInstallDir + kFileBaseName;
+  // One name per process: two runs at once never share the file.
+  const std::string joined = session::Session().gInstallDir + kFileBaseName + "-" + std::to_string(::getpid());
   std::string reduced;
   for (std::size_t i = 0; i < joined.size(); ++i) {
     reduced += joined[i];
@@ -187,10 +190,24 @@ std::string OutlineFileName() {
 
 bool TextOutline(std::string_view text, double divisor, Outline& outline, forms::Ui& ui,
                  std::string_view title) {
-  return forms::Trap(ui, title, false, [&] {
+  // A failure is shown once: the same failure again (an unwritable install folder fails on
+  // every redraw) gives false without another message box, and the preview goes on without
+  // the outline.
+  static std::string lastShown;
+  std::exception_ptr failure;
+  try {
     outline = Generate(text, divisor);
+    lastShown.clear();
     return true;
-  });
+  } catch (const RuntimeError& error) {
+    if (error.description() == lastShown) return false;
+    lastShown = error.description();
+    failure = std::current_exception();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  forms::ReportTrapped(ui, title, failure);
+  return false;
 }
 
 void DrawOutline(forms::PictureBox& picture, const Outline& outline,

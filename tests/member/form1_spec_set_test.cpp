@@ -35,6 +35,17 @@ TEST_F(Form1Test, AddingPutsTheSpecFirstAndKeepsTwentyAtMost) {
   EXPECT_FALSE(Enabled("cmdAdd"));
 }
 
+// A settings line of the wrong field count falls back to the defaults; the spec set line and
+// the file stay.
+TEST_F(Form1Test, ABadSettingsLineKeepsTheSpecSetAndTheFile) {
+  WriteDataFile("1,2,3", Line({"H350x180x6x10", "H300x200x6x8"}));
+  Open();
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"H350x180x6x10", "H300x200x6x8"}));
+  const std::vector<std::string> kept = DataFile();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[1], Line({"H350x180x6x10", "H300x200x6x8"}));
+}
+
 TEST_F(Form1Test, AddingASpecTheSetHoldsInAnyCaseIsRefused) {
   WriteDataFile(JoinSettings(FreshRecord()), "H300x200x6x8");
   Open();

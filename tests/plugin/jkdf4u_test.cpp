@@ -164,7 +164,7 @@ TEST_F(Jkdf4uTest, RememberedNamesWithEmptySlotsGoRoundTheDataFile) {
   EXPECT_EQ(StoredSettings()[member::kLastNames], "G3  L1 ");
 }
 
-TEST_F(Jkdf4uTest, AStoredRecordOfAnotherLengthIsDroppedButTheSpecSetIsRead) {
+TEST_F(Jkdf4uTest, AStoredRecordOfAnotherLengthFallsBackToDefaultsAndTheSpecSetStays) {
   Open([](forms::User& user) { user.Click("cmdOk"); });
   const MemberSettings good = StoredSettings();
   for (std::size_t count : {56u, 58u}) {
@@ -174,13 +174,15 @@ TEST_F(Jkdf4uTest, AStoredRecordOfAnotherLengthIsDroppedButTheSpecSetIsRead) {
     WriteQuotedLines(DataPath(), {JoinText(fields, kFieldSeparator),
                                   JoinText({"H300x200x6x8", "H350x180x6x10"}, kFieldSeparator)});
     Open([&](forms::User& user) {
-      EXPECT_FALSE(std::filesystem::exists(DataPath()));
+      EXPECT_TRUE(std::filesystem::exists(DataPath()));  // the spec set line is kept
       EXPECT_EQ(user.Get<forms::ListBox>("lstGuiGe").ListCount(), 2);
       EXPECT_EQ(Dialog(user).MemberType(), member::kBeam);
       EXPECT_TRUE(user.Get<forms::OptionButton>({"optType", member::kBeam}).Value());
       user.Click("cmdCancel");
     });
-    EXPECT_FALSE(std::filesystem::exists(DataPath()));
+    const std::vector<std::string> kept = ReadQuotedLines(DataPath());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1], member::JoinText({"H300x200x6x8", "H350x180x6x10"}, member::kFieldSeparator));
   }
 }
 

@@ -2,6 +2,7 @@
 #include "preview/text_outline.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -106,6 +107,20 @@ TEST(TextOutlineTest, AHostFailureIsShownAndLeavesNothingBehind) {
   }
 }
 
+// The same failure again (an install folder that cannot be written fails on every redraw) is
+// not shown again; the metafile's name is the process's own.
+TEST(TextOutlineTest, TheSameFailureIsShownOnceAndTheFileNameIsThePrecesssOwn) {
+  HostSession host;
+  session::Session().gInstallDir = "C:\\缺失目录";
+  forms::ScriptedUi ui;
+  Outline outline;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(TextOutline("H", kSectionDivisor, outline, ui, kTitle));
+  EXPECT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(OutlineFileName().find("fhg23rt59-" + std::to_string(::getpid())), std::string::npos) << OutlineFileName();
+  session::Session().gInstallDir = "C:\\MERVANE";
+  EXPECT_TRUE(TextOutline("H", kSectionDivisor, outline, ui, kTitle));
+}
+
 TEST(PreviewOutlinesTest, EachTextIsMadeOnlyWhenItChanges) {
   using Made = CountingSource::Made;
   HostSession host;
@@ -142,14 +157,14 @@ TEST(PreviewOutlinesTest, AFailedTextIsTriedAgainOnTheNextRedraw) {
   session::Session().gTextLayer = "H-缺失";
   EXPECT_FALSE(outlines.PrepareSection("H400X200", source));
   EXPECT_FALSE(outlines.PrepareSlope(10, source));
-  EXPECT_EQ(ui.Messages().size(), 2u);
+  EXPECT_EQ(ui.Messages().size(), 1u);  // the same failure is shown once
   session::Session().gTextLayer = "H-文字";
   EXPECT_TRUE(outlines.PrepareSection("H400X200", source));
   EXPECT_FALSE(outlines.Section().Empty());
   EXPECT_TRUE(outlines.PrepareSlope(10, source));
   EXPECT_FALSE(outlines.One().Empty());
   EXPECT_FALSE(outlines.SlopeNumber().Empty());
-  EXPECT_EQ(ui.Messages().size(), 2u);
+  EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 }  // namespace

@@ -32,11 +32,10 @@ std::shared_ptr<host::Entity> BlockImpl::Item(long index) const {
 }
 
 bool BlockImpl::IsLayout() const {
-  std::string upper = UpperAscii(name_);
-  return upper.rfind("*MODEL_SPACE", 0) == 0 || upper.rfind("*PAPER_SPACE", 0) == 0;
+  return StartsWithIgnoringCase(name_, "*MODEL_SPACE") || StartsWithIgnoringCase(name_, "*PAPER_SPACE");
 }
 
-bool BlockImpl::IsPaperSpace() const { return UpperAscii(name_).rfind("*PAPER_SPACE", 0) == 0; }
+bool BlockImpl::IsPaperSpace() const { return StartsWithIgnoringCase(name_, "*PAPER_SPACE"); }
 
 void BlockImpl::Delete() {
   Drawing& d = drawing();

@@ -1,6 +1,8 @@
 #include "host/embedded/dimension_style.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace bexel::host::embedded {
 namespace {
@@ -11,7 +13,11 @@ void Read(const std::string& text, T& value) {
   const char* begin = text.data();
   while (begin != text.data() + text.size() && *begin == ' ') ++begin;
   auto result = std::from_chars(begin, text.data() + text.size(), parsed);
-  if (result.ec == std::errc()) value = parsed;
+  if (result.ec != std::errc()) return;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(parsed) || std::abs(parsed) > 1e100) return;  // the drawing's own value stays
+  }
+  value = parsed;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/embedded/block.h"
+#include "host/embedded/kit/utf8.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -13,6 +14,20 @@ std::string UpperAscii(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return upper;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view upperPrefix) {
+  if (text.size() < upperPrefix.size()) return false;
+  for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != upperPrefix[i]) return false;
+  }
+  return true;
+}
+
+bool SameIgnoringCase(std::string_view text, std::string_view upper) {
+  return text.size() == upper.size() && StartsWithIgnoringCase(text, upper);
 }
 
 Drawing::Drawing() = default;
@@ -29,8 +44,26 @@ std::string Drawing::DecodeOrKeep(std::string_view fileText) const {
   }
 }
 
+std::string Drawing::Encode(std::string_view utf8Text) const {
+  if (!kit::IsValidUtf8(utf8Text) && utf8Text.find_first_of("\r\n") == std::string_view::npos) {
+    return std::string(utf8Text);  // the bytes of the file, kept as read
+  }
+  return codePage.Encode(utf8Text);
+}
+
+Handle Drawing::AllocateHandle() {
+  if (nextHandle_ > kHighestHandle) Refuse("图形的句柄已用完，无法再添加对象");
+  return nextHandle_++;
+}
+
 void Drawing::NoteHandle(Handle handle) {
+  if (handle > kHighestHandle) Refuse("句柄 " + HandleText(handle) + " 太大，图形无法再添加对象");
   if (handle >= nextHandle_) nextHandle_ = handle + 1;
+}
+
+void Drawing::NoteHandleSeed(Handle seed) {
+  if (seed > kHighestHandle + 1) Refuse("句柄种子 " + HandleText(seed) + " 太大，图形无法再添加对象");
+  if (seed > nextHandle_) nextHandle_ = seed;
 }
 
 SymbolTable* Drawing::Table(std::string_view type) {

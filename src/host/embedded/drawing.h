@@ -58,8 +58,9 @@ class Drawing {
   std::string version = "AC1015";
   CodePage codePage = CodePage::OfNewDrawings();
   // A text for the file: never refused for well-formed UTF-8 (escapes stand for characters
-  // the code page lacks).
-  std::string Encode(std::string_view utf8Text) const { return codePage.Encode(utf8Text); }
+  // the code page lacks). A name kept as the bytes of the file (see DecodeOrKeep) goes back as
+  // those bytes.
+  std::string Encode(std::string_view utf8Text) const;
   // A text of the file; refused when its bytes are no text in the code page.
   std::string Decode(std::string_view fileText) const { return codePage.Decode(fileText); }
   // A name of the file decoded, or its bytes as they are when they are no text in the code
@@ -73,9 +74,24 @@ class Drawing {
   std::vector<Tags> otherSections;  // sections the host does not know, whole
   View view;
 
-  Handle AllocateHandle() { return nextHandle_++; }
-  void NoteHandle(Handle handle);  // a handle read from a file: allocation stays above it
+  // A new handle; refused when the drawing has run out of them.
+  Handle AllocateHandle();
+  // A handle read from a file: allocation stays above it. Refused when it is so large that
+  // no handles would be left (see kHighestHandle).
+  void NoteHandle(Handle handle);
+  // The file's $HANDSEED: the next handle to allocate, at least.
+  void NoteHandleSeed(Handle seed);
   Handle NextHandle() const { return nextHandle_; }
+
+  // The geometry block a dimension was read with (keyed by the dimension's handle): saving
+  // the dimension again gives its block the same name and handles, so that an unchanged
+  // drawing is written back byte for byte.
+  struct SavedDimensionBlock {
+    std::string name;
+    Handle record = 0, begin = 0, end = 0;
+    std::vector<Handle> entities;
+  };
+  std::map<Handle, SavedDimensionBlock> dimensionBlocks;
 
   SymbolTable* Table(std::string_view type);
   const SymbolTable* Table(std::string_view type) const;
@@ -120,7 +136,13 @@ class Drawing {
   std::map<std::string, std::shared_ptr<BlockImpl>> blockNames_;
 };
 
+// Handles above this are refused when read: the drawing must be able to allocate new ones.
+inline constexpr Handle kHighestHandle = 0x7FFFFFFFFFFFFFFFull;
+
 // Upper case of the ASCII letters (table names compare without regard to case).
 std::string UpperAscii(std::string_view text);
+// Whether `text` starts with `upperPrefix` (upper case) without regard to the case of ASCII letters.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view upperPrefix);
+bool SameIgnoringCase(std::string_view text, std::string_view upper);
 
 }  // namespace bexel::host::embedded

@@ -1,5 +1,7 @@
 #include "host/embedded/dxf_codepage.h"
 
+#include <unordered_map>
+
 #include "common/error.h"
 #include "host/embedded/dxf_escapes.h"
 #include "host/embedded/kit/utf8.h"
@@ -58,7 +60,53 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// Control characters would break the line structure of the file (CR, LF) or are no text:
+// every one but the tab is written as its escape.
+bool HasControl(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return true;
+  }
+  return false;
+}
+
+std::string EscapeControls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 12);
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+      AppendUnicodeEscape(static_cast<char32_t>(c), out);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+// The converters of one code page, and the texts converted lately: names (layers, styles)
+// recur on every entity of a drawing.
+struct CodePage::Converters {
+  explicit Converters(const char* iconvName) : encoder(kUtf8, iconvName), decoder(iconvName, kUtf8) {}
+  EncodingConverter encoder, decoder;
+  static constexpr std::size_t kLongestCached = 64;
+  static constexpr std::size_t kMostCached = 4096;
+  std::unordered_map<std::string, std::string> encoded, decoded;
+  template <class Convert>
+  std::string Cached(std::unordered_map<std::string, std::string>& cache, std::string_view text, Convert convert) {
+    if (text.size() > kLongestCached) return convert(text);
+    if (auto found = cache.find(std::string(text)); found != cache.end()) return found->second;
+    std::string result = convert(text);
+    if (cache.size() >= kMostCached) cache.clear();
+    cache.emplace(std::string(text), result);
+    return result;
+  }
+};
+
+CodePage::Converters& CodePage::Open() const {
+  if (!converters_) converters_ = std::make_shared<Converters>(iconvName_);
+  return *converters_;
+}
 
 std::optional<CodePage> CodePage::Named(std::string_view dxfName) {
   for (const CodePageRow& row : kCodePages) {
@@ -74,11 +122,23 @@ CodePage CodePage::Utf8() { return CodePage("UTF-8", kUtf8); }
 bool CodePage::IsUtf8() const { return std::string_view(iconvName_) == kUtf8; }
 
 std::string CodePage::Encode(std::string_view utf8) const {
+  if (IsUtf8() || IsAscii(utf8)) return EncodeUncached(utf8);
+  return Open().Cached(Open().encoded, utf8, [this](std::string_view text) { return EncodeUncached(text); });
+}
+
+std::string CodePage::Decode(std::string_view bytes) const {
+  if (IsUtf8() || IsAscii(bytes)) return DecodeUncached(bytes);
+  return Open().Cached(Open().decoded, bytes, [this](std::string_view text) { return DecodeUncached(text); });
+}
+
+std::string CodePage::EncodeUncached(std::string_view utf8) const {
   if (!kit::IsValidUtf8(utf8)) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是有效的 UTF-8 编码。");
   std::string text = ProtectBackslashes(utf8);
+  if (HasControl(text)) text = EscapeControls(text);
   if (IsUtf8() || IsAscii(text)) return text;
-  EncodingConverter converter(kUtf8, iconvName_);
+  EncodingConverter& converter = Open().encoder;
   std::string bytes;
+  bytes.reserve(text.size());
   for (std::string_view rest = text; !rest.empty();) {
     const std::size_t converted = converter.Append(rest, bytes);
     if (converted == rest.size()) break;
@@ -90,7 +150,7 @@ std::string CodePage::Encode(std::string_view utf8) const {
   return bytes;
 }
 
-std::string CodePage::Decode(std::string_view bytes) const {
+std::string CodePage::DecodeUncached(std::string_view bytes) const {
   std::string text;
   bool valid = true;
   if (IsUtf8()) {
@@ -99,7 +159,17 @@ std::string CodePage::Decode(std::string_view bytes) const {
   } else if (IsAscii(bytes)) {
     text = bytes;
   } else {
-    valid = EncodingConverter(iconvName_, kUtf8).Append(bytes, text) == bytes.size();
+    Converters& converters = Open();
+    valid = converters.decoder.Append(bytes, text) == bytes.size();
+    if (valid) {
+      // Written back, the text must give the same bytes.
+      std::string again;
+      valid = converters.encoder.Append(text, again) == text.size() && again == bytes;
+      if (!valid) {
+        throw RuntimeError(ErrorNumber::InvalidCall,
+                           "文本的字节在代码页 " + dxfName_ + " 中不能按原样写回（同一字符有另一种编码，或无法转换）。");
+      }
+    }
   }
   if (!valid) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是代码页 " + dxfName_ + " 的有效编码。");
   return DecodeUnicodeEscapes(text);

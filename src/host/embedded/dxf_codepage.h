@@ -12,6 +12,7 @@
 // assume for such files, and it is saved without the variable as it came: its bytes are
 // written back as they were read, and what the host adds beyond ANSI_1252 goes into escapes,
 // which read the same in every code page.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +37,20 @@ class CodePage {
   // UTF-8 to the bytes of the file. A RuntimeError only when `utf8` is no UTF-8.
   std::string Encode(std::string_view utf8) const;
   // The bytes of the file to UTF-8. A RuntimeError when they are no text in the code page
-  // (or hold an escape of no character).
+  // (or hold an escape of no character), and when the text would not be written back as the
+  // same bytes (code pages with two byte sequences for one character, sequences iconv drops):
+  // such a text is kept as read by whoever reads it.
   std::string Decode(std::string_view bytes) const;
 
  private:
+  struct Converters;
   CodePage(std::string dxfName, const char* iconvName) : dxfName_(std::move(dxfName)), iconvName_(iconvName) {}
+  Converters& Open() const;
+  std::string EncodeUncached(std::string_view utf8) const;
+  std::string DecodeUncached(std::string_view bytes) const;  // the converters of the code page, opened once for all copies
   std::string dxfName_;
   const char* iconvName_;
+  mutable std::shared_ptr<Converters> converters_;
 };
 
 // The header names of every code page the host reads and writes.

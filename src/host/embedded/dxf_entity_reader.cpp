@@ -1,12 +1,12 @@
 #include "host/embedded/dxf_entity_reader.h"
 
 #include <cmath>
-#include <numbers>
 #include <iterator>
+#include <numbers>
 #include <optional>
 
+#include "host/embedded/dimension_geometry.h"
 #include "host/embedded/drawing.h"
-#include "host/embedded/dxf_tokens.h"
 #include "host/embedded/entity_kinds.h"
 
 namespace bexel::host::embedded {
@@ -15,18 +15,24 @@ namespace {
 // Thrown inside this file when an entity has a tag the model does not hold.
 struct NotModelled {};
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+using Span = std::pair<const TagView*, const TagView*>;
+
+double Modelled(double value) {
+  if (!(std::abs(value) <= kLargestModelledNumber)) throw NotModelled{};
+  return value;
+}
 
 class TagReader {
  public:
-  TagReader(const Drawing& drawing, const Tags& tags) : drawing_(drawing), tags_(tags) {}
+  TagReader(const Drawing& drawing, const TagView* begin, const TagView* end)
+      : drawing_(drawing), tags_(begin), size_(static_cast<std::size_t>(end - begin)) {}
 
   // Reads the tags shared by all entities; calls `own` for each other tag.
   template <class Own>
-  CommonProperties Read(std::initializer_list<const char*> subclasses, Own own) {
+  CommonProperties Read(std::initializer_list<std::string_view> subclasses, Own own) {
     CommonProperties common;
-    for (i_ = 0; i_ < tags_.size(); ++i_) {
-      const Tag& tag = tags_[i_];
+    for (i_ = 0; i_ < size_; ++i_) {
+      const TagView& tag = tags_[i_];
       switch (tag.code) {
         case 5: handle = ParseHandle(tag.value); break;
         case 330: break;  // the owner is the block the entity is read into
@@ -45,33 +51,37 @@ class TagReader {
     return common;
   }
 
-  std::string Text(const Tag& tag) const { return drawing_.Decode(tag.value); }
+  std::string Text(const TagView& tag) const { return drawing_.Decode(tag.value); }
+  double Number(const TagView& tag) const { return Modelled(TagNumber(tag)); }
   // The following tags as a point, when the codes go on c+10, c+20 (z optional).
   Point3 PointAt(std::size_t index, int code, bool hasZ = true) {
-    Point3 p{TagNumber(tags_[index]), 0, 0};
-    if (index + 1 < tags_.size() && tags_[index + 1].code == code + 10) {
-      p.y = TagNumber(tags_[index + 1]);
+    Point3 p{Number(tags_[index]), 0, 0};
+    if (index + 1 < size_ && tags_[index + 1].code == code + 10) {
+      p.y = Number(tags_[index + 1]);
       ++i_;
     }
-    if (hasZ && i_ + 1 < tags_.size() && tags_[i_ + 1].code == code + 20) {
-      p.z = TagNumber(tags_[i_ + 1]);
+    if (hasZ && i_ + 1 < size_ && tags_[i_ + 1].code == code + 20) {
+      p.z = Number(tags_[i_ + 1]);
       ++i_;
     }
     return p;
   }
   std::size_t Index() const { return i_; }
   void Skip(std::size_t to) { i_ = to; }
+  const TagView* tags() const { return tags_; }
+  std::size_t size() const { return size_; }
   Handle handle = 0;
 
  private:
-  static bool Allowed(std::initializer_list<const char*> subclasses, const std::string& value) {
-    for (const char* s : subclasses) {
+  static bool Allowed(std::initializer_list<std::string_view> subclasses, std::string_view value) {
+    for (std::string_view s : subclasses) {
       if (value == s) return true;
     }
     return false;
   }
   const Drawing& drawing_;
-  const Tags& tags_;
+  const TagView* tags_;
+  std::size_t size_;
   std::size_t i_ = 0;
 };
 
@@ -80,14 +90,14 @@ std::shared_ptr<DrawingEntity> Make(Drawing& drawing, const TagReader& reader, c
                                     Data data) {
   auto entity = std::make_shared<T>(drawing, std::move(data));
   entity->common = common;
-  entity->handle = reader.handle != 0 ? reader.handle : drawing.AllocateHandle();
+  entity->handle = reader.handle;  // 0: the reader gives it one when the whole file is read
   return entity;
 }
 
-std::shared_ptr<DrawingEntity> ReadLine(Drawing& drawing, const Tags& tags) {
-  TagReader r(drawing, tags);
+std::shared_ptr<DrawingEntity> ReadLine(Drawing& drawing, Span tags) {
+  TagReader r(drawing, tags.first, tags.second);
   LineData d;
-  CommonProperties c = r.Read({"AcDbLine"}, [&](const Tag& tag) {
+  CommonProperties c = r.Read({"AcDbLine"}, [&](const TagView& tag) {
     if (tag.code == 10) d.start = r.PointAt(r.Index(), 10);
     else if (tag.code == 11) d.end = r.PointAt(r.Index(), 11);
     else return false;
@@ -96,20 +106,23 @@ std::shared_ptr<DrawingEntity> ReadLine(Drawing& drawing, const Tags& tags) {
   return Make<LineImpl>(drawing, r, c, d);
 }
 
-std::shared_ptr<DrawingEntity> ReadPolyline(Drawing& drawing, const Tags& tags) {
-  TagReader r(drawing, tags);
+std::shared_ptr<DrawingEntity> ReadPolyline(Drawing& drawing, Span tags) {
+  TagReader r(drawing, tags.first, tags.second);
   PolylineData d;
   long count = -1;
-  CommonProperties c = r.Read({"AcDbPolyline"}, [&](const Tag& tag) {
+  CommonProperties c = r.Read({"AcDbPolyline"}, [&](const TagView& tag) {
     switch (tag.code) {
-      case 90: count = TagInteger(tag); return true;
+      case 90:
+        count = TagInteger(tag);
+        if (count > 0 && static_cast<std::size_t>(count) <= r.size()) d.vertices.reserve(static_cast<std::size_t>(count));
+        return true;
       case 70: {
         long flags = TagInteger(tag);
         if ((flags & ~1L) != 0) return false;
         d.closed = (flags & 1) != 0;
         return true;
       }
-      case 43: d.constantWidth = TagNumber(tag); return true;
+      case 43: d.constantWidth = r.Number(tag); return true;
       case 38: return TagNumber(tag) == 0;
       case 10: d.vertices.push_back(r.PointAt(r.Index(), 10, false)); return true;
       default: return false;
@@ -119,20 +132,20 @@ std::shared_ptr<DrawingEntity> ReadPolyline(Drawing& drawing, const Tags& tags) 
   return Make<PolylineImpl>(drawing, r, c, std::move(d));
 }
 
-std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, const Tags& tags) {
-  TagReader r(drawing, tags);
+std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, Span tags) {
+  TagReader r(drawing, tags.first, tags.second);
   TextData d;
   d.style = "Standard";
   int horizontal = 0, vertical = 0;
   bool hasAlignmentPoint = false;
-  CommonProperties c = r.Read({"AcDbText"}, [&](const Tag& tag) {
+  CommonProperties c = r.Read({"AcDbText"}, [&](const TagView& tag) {
     switch (tag.code) {
       case 10: d.insertion = r.PointAt(r.Index(), 10); return true;
       case 11: d.alignmentPoint = r.PointAt(r.Index(), 11); hasAlignmentPoint = true; return true;
-      case 40: d.height = TagNumber(tag); return true;
+      case 40: d.height = r.Number(tag); return true;
       case 1: d.text = r.Text(tag); return true;
-      case 50: d.rotation = TextRotation(Radians(TagNumber(tag))); return true;
-      case 41: d.widthFactor = TagNumber(tag); return true;
+      case 50: d.rotation = TextRotation(RadiansOf(r.Number(tag))); return true;
+      case 41: d.widthFactor = r.Number(tag); return true;
       case 51: return TagNumber(tag) == 0;
       case 71: return TagInteger(tag) == 0;
       case 7: d.style = r.Text(tag); return true;
@@ -153,13 +166,16 @@ std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, const Tags& tags) {
   d.alignment = vertical == 0 ? horizontal : kAlignmentTopLeft + (3 - vertical) * 3 + horizontal;
   if (d.alignment != kAlignmentLeft && !hasAlignmentPoint) throw NotModelled{};
   if (d.height <= 0 || d.widthFactor <= 0) throw NotModelled{};
+  // The insertion point of an aligned text is worked out from its style's font when it is
+  // written: a text whose style is missing is kept as read.
+  if (d.alignment != kAlignmentLeft) drawing.CheckTextStyle(d.style);
   return Make<TextImpl>(drawing, r, c, std::move(d));
 }
 
-std::shared_ptr<DrawingEntity> ReadPoint(Drawing& drawing, const Tags& tags) {
-  TagReader r(drawing, tags);
+std::shared_ptr<DrawingEntity> ReadPoint(Drawing& drawing, Span tags) {
+  TagReader r(drawing, tags.first, tags.second);
   PointData d;
-  CommonProperties c = r.Read({"AcDbPoint"}, [&](const Tag& tag) {
+  CommonProperties c = r.Read({"AcDbPoint"}, [&](const TagView& tag) {
     switch (tag.code) {
       case 10: d.position = r.PointAt(r.Index(), 10); return true;
       case 39: case 50: return TagNumber(tag) == 0;  // no thickness, no angle of its own
@@ -169,17 +185,17 @@ std::shared_ptr<DrawingEntity> ReadPoint(Drawing& drawing, const Tags& tags) {
   return Make<PointImpl>(drawing, r, c, d);
 }
 
-std::shared_ptr<DrawingEntity> ReadInsert(Drawing& drawing, const Tags& tags) {
-  TagReader r(drawing, tags);
+std::shared_ptr<DrawingEntity> ReadInsert(Drawing& drawing, Span tags) {
+  TagReader r(drawing, tags.first, tags.second);
   BlockReferenceData d;
-  CommonProperties c = r.Read({"AcDbBlockReference"}, [&](const Tag& tag) {
+  CommonProperties c = r.Read({"AcDbBlockReference"}, [&](const TagView& tag) {
     switch (tag.code) {
       case 2: d.name = r.Text(tag); return true;
       case 10: d.insertion = r.PointAt(r.Index(), 10); return true;
-      case 41: d.xScale = TagNumber(tag); return true;
-      case 42: d.yScale = TagNumber(tag); return true;
-      case 43: d.zScale = TagNumber(tag); return true;
-      case 50: d.rotation = Radians(TagNumber(tag)); return true;
+      case 41: d.xScale = r.Number(tag); return true;
+      case 42: d.yScale = r.Number(tag); return true;
+      case 43: d.zScale = r.Number(tag); return true;
+      case 50: d.rotation = RadiansOf(r.Number(tag)); return true;
       default: return false;
     }
   });
@@ -188,9 +204,10 @@ std::shared_ptr<DrawingEntity> ReadInsert(Drawing& drawing, const Tags& tags) {
 }
 
 // The dimension's own DIMSCALE, when its extended data holds exactly that override.
-std::optional<double> ReadScaleOverride(const Tags& tags, std::size_t from) {
+std::optional<double> ReadScaleOverride(const TagReader& r, std::size_t from) {
   static const int kCodes[] = {1001, 1000, 1002, 1070, 1040, 1002};
-  if (tags.size() - from != std::size(kCodes)) throw NotModelled{};
+  const TagView* tags = r.tags();
+  if (r.size() - from != std::size(kCodes)) throw NotModelled{};
   for (std::size_t k = 0; k < std::size(kCodes); ++k) {
     if (tags[from + k].code != kCodes[k]) throw NotModelled{};
   }
@@ -198,15 +215,17 @@ std::optional<double> ReadScaleOverride(const Tags& tags, std::size_t from) {
       TagInteger(tags[from + 3]) != 40 || tags[from + 5].value != "}") {
     throw NotModelled{};
   }
-  return TagNumber(tags[from + 4]);
+  return r.Number(tags[from + 4]);
 }
 
-std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, const Tags& tags, std::string& block) {
-  TagReader r(drawing, tags);
+bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, Span tags, std::string& block) {
+  TagReader r(drawing, tags.first, tags.second);
   DimensionData d;
   long flags = -1;
   Point3 textMiddle;
-  CommonProperties c = r.Read({"AcDbDimension", "AcDbAlignedDimension", "AcDbRotatedDimension"}, [&](const Tag& tag) {
+  CommonProperties c = r.Read({"AcDbDimension", "AcDbAlignedDimension", "AcDbRotatedDimension"}, [&](const TagView& tag) {
     switch (tag.code) {
       case 2: block = r.Text(tag); return true;
       case 10: d.dimLinePoint = r.PointAt(r.Index(), 10); return true;
@@ -216,40 +235,59 @@ std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, const Tags& tags,
       case 70: flags = TagInteger(tag); return true;
       case 1: return tag.value.empty() || tag.value == "<>";
       case 3: d.style = r.Text(tag); return true;
-      case 50: d.rotation = Radians(TagNumber(tag)); return true;
+      case 50: d.rotation = RadiansOf(r.Number(tag)); return true;
       case 52: case 53: return TagNumber(tag) == 0;
       case 71: case 72: case 41: case 42: return true;  // worked out again when written
       case 1001:
-        d.scale = ReadScaleOverride(tags, r.Index());
-        r.Skip(tags.size());
+        d.scale = ReadScaleOverride(r, r.Index());
+        r.Skip(r.size());
         return true;
       default: return false;
     }
   });
   if (flags < 0 || (flags & ~(1L | 32L | 128L)) != 0 || block.empty()) throw NotModelled{};
+  // Only an anonymous dimension block ("*D…") is drawn afresh; a dimension showing a block of
+  // another name is kept as read with that block.
+  if (block.size() < 3 || block[0] != '*' || (block[1] != 'D' && block[1] != 'd')) throw NotModelled{};
   d.aligned = (flags & 1) != 0;
   if (d.aligned) d.rotation = 0;
   if ((flags & 128) != 0) d.textPosition = textMiddle;
+  // Its picture must be one that can be written.
+  DimStyleValues style;
+  try {
+    style = drawing.CheckDimStyle(d.style).values;
+  } catch (const std::exception&) {
+    style = DimStyleValues{};
+  }
+  const DimensionGeometry geometry = ComputeDimension(d, style);
+  if (!Finite(geometry.text.middle) || !std::isfinite(geometry.text.height) || !std::isfinite(geometry.text.rotation)) {
+    throw NotModelled{};
+  }
+  for (const auto& [a, b] : geometry.lines) {
+    if (!Finite(a) || !Finite(b)) throw NotModelled{};
+  }
   if (d.aligned) return Make<DimAlignedImpl>(drawing, r, c, std::move(d));
   return Make<DimRotatedImpl>(drawing, r, c, std::move(d));
 }
 
-std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, const std::string& type, Tags tags) {
-  TagReader r(drawing, tags);
+std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, std::string_view type, Span tags) {
+  TagReader r(drawing, tags.first, tags.second);
   CommonProperties common;
-  for (const Tag& tag : tags) {
-    if (tag.code == 0) break;
+  for (const TagView* tag = tags.first; tag != tags.second; ++tag) {
+    if (tag->code == 0) break;
     try {
-      if (tag.code == 5 && r.handle == 0) r.handle = ParseHandle(tag.value);
-      else if (tag.code == 8) common.layer = r.Text(tag);
-      else if (tag.code == 6) common.linetype = r.Text(tag);
-      else if (tag.code == 62) common.color = static_cast<int>(TagInteger(tag));
-      else if (tag.code == 370) common.lineweight = static_cast<int>(TagInteger(tag));
+      if (tag->code == 5 && r.handle == 0) r.handle = ParseHandle(tag->value);
+      else if (tag->code == 8) common.layer = r.Text(*tag);
+      else if (tag->code == 6) common.linetype = r.Text(*tag);
+      else if (tag->code == 62) common.color = static_cast<int>(TagInteger(*tag));
+      else if (tag->code == 370) common.lineweight = static_cast<int>(TagInteger(*tag));
     } catch (const std::exception&) {
       // kept as read; the property shows its default
+      if (tag->code == 8) common.layer = drawing.DecodeOrKeep(tag->value);
+      if (tag->code == 6) common.linetype = drawing.DecodeOrKeep(tag->value);
     }
   }
-  auto entity = std::make_shared<ForeignEntity>(drawing, type, std::move(tags));
+  auto entity = std::make_shared<ForeignEntity>(drawing, std::string(type), OwnTags(tags.first, tags.second));
   entity->common = common;
   entity->original = common;
   entity->handle = r.handle;
@@ -258,12 +296,29 @@ std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, const std::string& 
 
 }  // namespace
 
-std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, const std::string& type, Tags tags,
-                                          std::string& dimensionBlock) {
+double DegreesOf(double radians) { return radians * (180 / std::numbers::pi); }
+
+double RadiansOf(double degrees) {
+  double radians = degrees * (std::numbers::pi / 180);
+  if (DegreesOf(radians) == degrees) return radians;
+  // The neighbours of the nearest value: one of them usually gives the degrees back exactly.
+  double up = radians, down = radians;
+  for (int step = 0; step < 4; ++step) {
+    up = std::nextafter(up, INFINITY);
+    down = std::nextafter(down, -INFINITY);
+    if (DegreesOf(up) == degrees) return up;
+    if (DegreesOf(down) == degrees) return down;
+  }
+  return radians;
+}
+
+std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, std::string_view type, const TagView* begin,
+                                          const TagView* end, std::string& dimensionBlock) {
   dimensionBlock.clear();
+  const Span tags{begin, end};
   try {
-    for (const Tag& tag : tags) {
-      if (tag.code == 0 || tag.code == 67 || tag.code == 102) throw NotModelled{};
+    for (const TagView* tag = begin; tag != end; ++tag) {
+      if (tag->code == 0 || tag->code == 67 || tag->code == 102) throw NotModelled{};
     }
     if (type == "LINE") return ReadLine(drawing, tags);
     if (type == "LWPOLYLINE") return ReadPolyline(drawing, tags);
@@ -273,11 +328,11 @@ std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, const std::string& t
     if (type == "DIMENSION") return ReadDimension(drawing, tags, dimensionBlock);
   } catch (const NotModelled&) {
   } catch (const std::exception&) {
-    // a value the model cannot hold (a bad number, bytes that are no text in the code page):
-    // kept as read
+    // a value the model cannot hold (a bad number, bytes that are no text in the code page, a
+    // missing style): kept as read
   }
   dimensionBlock.clear();
-  return ReadForeign(drawing, type, std::move(tags));
+  return ReadForeign(drawing, type, tags);
 }
 
 }  // namespace bexel::host::embedded

@@ -3,7 +3,9 @@
 // host models its kind and understands every tag it has, else a foreign entity kept as read.
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "host/embedded/dxf_tokens.h"
 #include "host/embedded/entity.h"
 
 namespace bexel::host::embedded {
@@ -11,7 +13,19 @@ namespace bexel::host::embedded {
 // `type` is the value of the entity's "0" tag; `tags` the rest (for an INSERT with attributes
 // or an old-style POLYLINE, the following ATTRIB/VERTEX/SEQEND entities too). For a modelled
 // dimension, `dimensionBlock` receives the name of its geometry block.
-std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, const std::string& type, Tags tags,
-                                          std::string& dimensionBlock);
+// The tags are views into the file's bytes; a foreign entity keeps a copy of them. A modelled
+// entity without a handle has handle 0: the caller gives it one.
+std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, std::string_view type, const TagView* begin,
+                                          const TagView* end, std::string& dimensionBlock);
+
+// Numbers of modelled entities stay within this size: what is worked out from them (angles in
+// degrees, dimension pictures, text boxes) stays finite. An entity with a larger number is kept
+// as read.
+inline constexpr double kLargestModelledNumber = 1e100;
+
+// The angle in radians whose degrees are `degrees` again, so that a turn read and written back
+// keeps its text.
+double RadiansOf(double degrees);
+double DegreesOf(double radians);
 
 }  // namespace bexel::host::embedded

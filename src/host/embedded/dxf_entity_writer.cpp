@@ -6,12 +6,13 @@
 
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
+#include "host/embedded/dxf_entity_reader.h"
 #include "host/embedded/text_geometry.h"
 
 namespace bexel::host::embedded {
 namespace {
 
-double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
+double Degrees(double radians) { return DegreesOf(radians); }
 
 // The horizontal (72) and vertical (73) justification of a text alignment.
 std::pair<int, int> Justification(int alignment) {
@@ -22,7 +23,7 @@ std::pair<int, int> Justification(int alignment) {
 
 class Writer final : public EntityVisitor {
  public:
-  Writer(DxfOutput& out, const Drawing& drawing, Handle owner, const std::map<const DrawingEntity*, DimensionBlock>& dims)
+  Writer(DxfOutput& out, const Drawing& drawing, Handle owner, const DimensionPlan& dims)
       : out_(out), drawing_(drawing), owner_(owner), dims_(dims) {}
 
   void Visit(const LineImpl& line) override {
@@ -52,7 +53,7 @@ class Writer final : public EntityVisitor {
 
   void Visit(const DimensionEntity& dimension) override {
     const DimensionData& d = dimension.Data();
-    const DimensionBlock& block = dims_.at(&dimension.AsDrawingEntity());
+    const DimensionBlock& block = dims_.For(dimension.AsDrawingEntity());
     Start("DIMENSION", dimension.AsDrawingEntity());
     out_.Text(100, "AcDbDimension");
     out_.Text(2, drawing_.Encode(block.name));
@@ -127,7 +128,7 @@ class Writer final : public EntityVisitor {
     if (entity.owner() != nullptr && entity.owner()->IsPaperSpace()) out_.Integer(67, 1);
     const CommonProperties& c = entity.common;
     out_.Text(8, drawing_.Encode(c.layer));
-    if (UpperAscii(c.linetype) != "BYLAYER") out_.Text(6, drawing_.Encode(c.linetype));
+    if (!SameIgnoringCase(c.linetype, "BYLAYER")) out_.Text(6, drawing_.Encode(c.linetype));
     if (c.color != kColorByLayer) out_.Integer(62, c.color);
     if (c.lineweight != kLineweightByLayer) out_.Integer(370, c.lineweight);
   }
@@ -135,7 +136,7 @@ class Writer final : public EntityVisitor {
   DxfOutput& out_;
   const Drawing& drawing_;
   Handle owner_;
-  const std::map<const DrawingEntity*, DimensionBlock>& dims_;
+  const DimensionPlan& dims_;
 };
 
 // Every dimension of the drawing's blocks, in order.
@@ -154,21 +155,19 @@ class DimensionCollector final : public EntityVisitor {
 
 }  // namespace
 
-std::map<const DrawingEntity*, DimensionBlock> PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
+DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
   DimensionCollector collector;
   std::set<std::string> used;
   for (const auto& block : drawing.Blocks()) {
     used.insert(UpperAscii(block->Name()));
     for (const auto& entity : block->Entities()) entity->Accept(collector);
   }
-  std::map<const DrawingEntity*, DimensionBlock> plan;
-  long number = 1;
-  for (const DimensionEntity* dimension : collector.found) {
-    DimensionBlock block;
-    do {
-      block.name = "*D" + std::to_string(number++);
-    } while (used.count(block.name) != 0);
-    const DimensionData& data = dimension->Data();
+  DimensionPlan plan;
+  plan.blocks.resize(collector.found.size());
+  // The pictures first: how many handles each block needs.
+  for (std::size_t i = 0; i < collector.found.size(); ++i) {
+    const DimensionData& data = collector.found[i]->Data();
+    DimensionBlock& block = plan.blocks[i];
     const DimStyleInfo* style = nullptr;
     try {
       style = &drawing.CheckDimStyle(data.style);
@@ -177,17 +176,51 @@ std::map<const DrawingEntity*, DimensionBlock> PlanDimensionBlocks(const Drawing
     }
     block.geometry = ComputeDimension(data, style != nullptr ? style->values : DimStyleValues{});
     block.textStyle = style != nullptr && !style->textStyleName.empty() ? style->textStyleName : "Standard";
+    plan.index.emplace(&collector.found[i]->AsDrawingEntity(), i);
+  }
+  // The blocks the dimensions were read with keep their names and handles, once each.
+  std::set<Handle> claimed;
+  std::vector<bool> kept(plan.blocks.size(), false);
+  for (std::size_t i = 0; i < collector.found.size(); ++i) {
+    const DrawingEntity& entity = collector.found[i]->AsDrawingEntity();
+    auto saved = drawing.dimensionBlocks.find(entity.handle);
+    if (saved == drawing.dimensionBlocks.end()) continue;
+    const Drawing::SavedDimensionBlock& was = saved->second;
+    DimensionBlock& block = plan.blocks[i];
+    const std::string upper = UpperAscii(was.name);
+    if (was.entities.size() != block.geometry.lines.size() + 1 || used.count(upper) != 0) continue;
+    std::vector<Handle> handles{was.record, was.begin, was.end};
+    handles.insert(handles.end(), was.entities.begin(), was.entities.end());
+    bool free = true;
+    for (Handle handle : handles) free = free && handle != 0 && handle < nextHandle && claimed.count(handle) == 0;
+    if (!free) continue;
+    claimed.insert(handles.begin(), handles.end());
+    used.insert(upper);
+    block.name = was.name;
+    block.record = was.record;
+    block.begin = was.begin;
+    block.end = was.end;
+    block.entities = was.entities;
+    kept[i] = true;
+  }
+  long number = 1;
+  for (std::size_t i = 0; i < plan.blocks.size(); ++i) {
+    if (kept[i]) continue;
+    DimensionBlock& block = plan.blocks[i];
+    do {
+      block.name = "*D" + std::to_string(number++);
+    } while (used.count(block.name) != 0);
+    used.insert(block.name);
     block.record = nextHandle++;
     block.begin = nextHandle++;
     block.end = nextHandle++;
-    for (std::size_t i = 0; i <= block.geometry.lines.size(); ++i) block.entities.push_back(nextHandle++);
-    plan.emplace(&dimension->AsDrawingEntity(), std::move(block));
+    for (std::size_t k = 0; k <= block.geometry.lines.size(); ++k) block.entities.push_back(nextHandle++);
   }
   return plan;
 }
 
 void WriteEntity(DxfOutput& out, const Drawing& drawing, const DrawingEntity& entity, Handle owner,
-                 const std::map<const DrawingEntity*, DimensionBlock>& dimensionBlocks) {
+                 const DimensionPlan& dimensionBlocks) {
   Writer writer(out, drawing, owner, dimensionBlocks);
   entity.Accept(writer);
 }
@@ -200,7 +233,7 @@ void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const Dim
   out.Text(330, owner != nullptr ? *owner : "0");
   out.Text(100, "AcDbSymbolTableRecord");
   out.Text(100, "AcDbBlockTableRecord");
-  out.Text(2, block.name);
+  out.Text(2, drawing.Encode(block.name));
 }
 
 void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block) {
@@ -210,10 +243,10 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   out.Text(100, "AcDbEntity");
   out.Text(8, "0");
   out.Text(100, "AcDbBlockBegin");
-  out.Text(2, block.name);
+  out.Text(2, drawing.Encode(block.name));
   out.Integer(70, 1);
   out.Point(10, Point3{});
-  out.Text(3, block.name);
+  out.Text(3, drawing.Encode(block.name));
   out.Text(1, "");
   std::size_t index = 0;
   for (const auto& [a, b] : block.geometry.lines) {

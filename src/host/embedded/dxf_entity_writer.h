@@ -22,11 +22,20 @@ struct DimensionBlock {
   std::string textStyle;
 };
 
-// Names and handles for every dimension's block, allocated from `nextHandle` on.
-std::map<const DrawingEntity*, DimensionBlock> PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle);
+// Every dimension's block in the order of the drawing's dimensions.
+struct DimensionPlan {
+  std::vector<DimensionBlock> blocks;
+  std::map<const DrawingEntity*, std::size_t> index;
+  const DimensionBlock& For(const DrawingEntity& dimension) const { return blocks.at(index.at(&dimension)); }
+};
+
+// Names and handles for every dimension's block: those it was read with when they still fit
+// (see Drawing::dimensionBlocks), else new ones allocated from `nextHandle` on. The same
+// drawing gets the same plan every time.
+DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle);
 
 void WriteEntity(DxfOutput& out, const Drawing& drawing, const DrawingEntity& entity, Handle owner,
-                 const std::map<const DrawingEntity*, DimensionBlock>& dimensionBlocks);
+                 const DimensionPlan& dimensionBlocks);
 void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
 void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
 

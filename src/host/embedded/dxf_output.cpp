@@ -1,25 +1,78 @@
 #include "host/embedded/dxf_output.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
+namespace {
 
-void DxfOutput::Text(int code, std::string_view value) {
-  char buffer[8];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, code).ptr;
-  for (auto width = end - buffer; width < 3; ++width) text_ += ' ';
-  text_.append(buffer, end);
-  text_ += "\r\n";
-  text_ += value;
-  text_ += "\r\n";
+inline void Append(std::string& text, const char* begin, const char* end) {
+  text.append(begin, static_cast<std::size_t>(end - begin));
 }
 
-void DxfOutput::Number(int code, double value) { Text(code, NumberText(value)); }
+}  // namespace
+
+void DxfOutput::Code(int code) {
+  char buffer[16];
+  char* end = std::to_chars(buffer, buffer + 12, code).ptr;
+  const auto width = end - buffer;
+  if (width < 3) text_.append(static_cast<std::size_t>(3 - width), ' ');
+  *end++ = '\r';
+  *end++ = '\n';
+  Append(text_, buffer, end);
+}
+
+void DxfOutput::Text(int code, std::string_view value) {
+  if (value.find_first_of("\r\n") != std::string_view::npos) {
+    Refuse("无法保存：组码 " + std::to_string(code) + " 的值中含有换行符");
+  }
+  Code(code);
+  text_.append(value);
+  text_.append("\r\n", 2);
+}
+
+void DxfOutput::Number(int code, double value) {
+  if (!std::isfinite(value)) Refuse("无法保存：组码 " + std::to_string(code) + " 的数值不是有限数");
+  Code(code);
+  if (value == 0) {
+    text_.append("0.0\r\n", 5);  // also for -0
+    return;
+  }
+  char buffer[40];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer - 4, value);
+  char* end = result.ptr;
+  if (std::memchr(buffer, '.', static_cast<std::size_t>(end - buffer)) == nullptr &&
+      std::memchr(buffer, 'e', static_cast<std::size_t>(end - buffer)) == nullptr) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  *end++ = '\r';
+  *end++ = '\n';
+  Append(text_, buffer, end);
+}
 
 void DxfOutput::Integer(int code, long long value) {
+  Code(code);
   char buffer[24];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  Text(code, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+  auto end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
+  *end++ = '\r';
+  *end++ = '\n';
+  Append(text_, buffer, end);
+}
+
+void DxfOutput::HandleTag(int code, Handle handle) {
+  Code(code);
+  char buffer[24];
+  auto end = std::to_chars(buffer, buffer + sizeof buffer - 2, handle, 16).ptr;
+  for (char* c = buffer; c != end; ++c) {
+    if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+  }
+  *end++ = '\r';
+  *end++ = '\n';
+  Append(text_, buffer, end);
 }
 
 void DxfOutput::Point(int code, const Point3& point) {

@@ -1,6 +1,8 @@
 #pragma once
 // Writing DXF group tags into a text buffer: the code right-aligned in three columns, the
-// value on the next line, CR LF after each.
+// value on the next line, CR LF after each. What would not read back is refused with a
+// RuntimeError (a number that is not finite, a value with a line break), so a drawing is never
+// saved broken.
 #include <string>
 #include <string_view>
 
@@ -15,14 +17,16 @@ class DxfOutput {
   void Text(int code, std::string_view value);
   void Number(int code, double value);
   void Integer(int code, long long value);
-  void HandleTag(int code, Handle handle) { Text(code, HandleText(handle)); }
+  void HandleTag(int code, Handle handle);
   // x, y, z with the codes c, c + 10, c + 20.
   void Point(int code, const Point3& point);
   void Point2(int code, double x, double y);
   void Write(const Tags& tags);
   const std::string& str() const { return text_; }
+  std::string& buffer() { return text_; }
 
  private:
+  void Code(int code);
   std::string text_;
 };
 

@@ -1,42 +1,52 @@
 #include "host/embedded/dxf_reader.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "common/error.h"
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_reader.h"
 #include "host/embedded/dxf_tokens.h"
+#include "host/embedded/entity_kinds.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
 namespace {
 
-using Iterator = Tags::const_iterator;
+using Iterator = const TagView*;
 
-// The tags up to the next "0" tag.
-Tags Body(Iterator& at, Iterator end) {
-  Iterator start = at;
+// The end of the tags up to the next "0" tag.
+Iterator BodyEnd(Iterator at, Iterator end) {
   while (at != end && at->code != 0) ++at;
-  return Tags(start, at);
+  return at;
 }
 
-bool Is(Iterator at, Iterator end, const char* value) { return at != end && at->code == 0 && at->value == value; }
+bool Is(Iterator at, Iterator end, std::string_view value) { return at != end && at->code == 0 && at->value == value; }
 
-std::string HeaderValue(const Tags& header, std::string_view variable) {
-  for (std::size_t i = 0; i + 1 < header.size(); ++i) {
-    if (header[i].code == 9 && header[i].value == variable) return header[i + 1].value;
+std::string_view HeaderValue(Iterator begin, Iterator end, std::string_view variable) {
+  for (Iterator at = begin; at != end && at + 1 != end; ++at) {
+    if (at->code == 9 && at->value == variable) return (at + 1)->value;
   }
-  return "";
+  return {};
 }
+
+std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
 class Reader {
  public:
-  explicit Reader(const Tags& tags) : tags_(tags), drawing_(std::make_shared<Drawing>()) {}
+  explicit Reader(std::string_view bytes) : bytes_(bytes), drawing_(std::make_shared<Drawing>()) {}
 
   std::shared_ptr<Drawing> Read() {
     std::vector<SectionRange> sections = Sections();
@@ -44,8 +54,13 @@ class Reader {
     auto header = std::find_if(sections.begin(), sections.end(),
                                [](const SectionRange& section) { return section.name == "HEADER"; });
     if (header == sections.end()) BadFile("缺少 HEADER 段");
-    Header(header->begin, header->end);
+    const TagViews headerTags = SplitTags(header->body, header->bodyLine);
+    Header(headerTags.data(), headerTags.data() + headerTags.size());
+    std::set<std::string_view> seen;
     for (const SectionRange& section : sections) {
+      if (!seen.insert(section.name).second && section.name != "THUMBNAILIMAGE") {
+        BadFile(AtLine(section.line) + "段" + Quoted(section.name) + "出现了两次");
+      }
       if (&section != &*header) Section(section);
     }
     Finish();
@@ -54,106 +69,191 @@ class Reader {
 
  private:
   struct SectionRange {
-    std::string name;
-    Iterator start, begin, end;  // "0 SECTION", the body, "0 ENDSEC"
+    std::string_view name;
+    std::uint32_t line = 0;      // of "0 SECTION"
+    std::string_view body;       // between the name and "0 ENDSEC"
+    std::uint32_t bodyLine = 0;  // the body's first line
   };
 
+  // The sections of the file, found in one pass that keeps no tags.
   std::vector<SectionRange> Sections() const {
     std::vector<SectionRange> sections;
-    Iterator at = tags_.begin(), end = tags_.end();
-    while (!Is(at, end, "EOF")) {
-      if (at == end) BadFile("缺少文件结束标记，文件不完整");
-      if (!Is(at, end, "SECTION") || std::next(at) == end || std::next(at)->code != 2) {
-        BadFile("这不是 DXF 文件，或者文件结构已损坏");
+    Tokenizer tokenizer(bytes_);
+    TagView tag;
+    for (;;) {
+      if (!tokenizer.Next(tag)) BadFile("缺少文件结束标记，文件不完整");
+      if (tag.code == 0 && tag.value == "EOF") break;
+      TagView name;
+      if (tag.code != 0 || tag.value != "SECTION" || !tokenizer.Next(name) || name.code != 2) {
+        BadFile(AtLine(tag.line) + "这不是 DXF 文件，或者文件结构已损坏（应为“0 SECTION”）");
       }
-      SectionRange section{std::next(at)->value, at, at + 2, at + 2};
-      while (section.end != end && !Is(section.end, end, "ENDSEC")) ++section.end;
-      if (section.end == end) BadFile("段“" + section.name + "”没有结束，文件不完整");
-      at = std::next(section.end);
-      sections.push_back(std::move(section));
+      SectionRange section{name.value, tag.line, {}, tokenizer.Line()};
+      const char* body = tokenizer.Position();
+      for (;;) {
+        const char* before = tokenizer.Position();
+        if (!tokenizer.Next(tag)) BadFile(AtLine(section.line) + "段" + Quoted(section.name) + "没有结束，文件不完整");
+        if (tag.code == 0 && tag.value == "ENDSEC") {
+          section.body = std::string_view(body, static_cast<std::size_t>(before - body));
+          break;
+        }
+      }
+      sections.push_back(section);
     }
     return sections;
   }
 
+  const TagViews& Keep(const SectionRange& section) {
+    kept_.push_back(SplitTags(section.body, section.bodyLine));
+    return kept_.back();
+  }
+
   void Section(const SectionRange& section) {
     Drawing& d = *drawing_;
-    const std::string& name = section.name;
-    if (name == "HEADER") {
-      BadFile("HEADER 段出现了两次");
-    } else if (name == "CLASSES") {
-      d.classes.assign(section.begin, section.end);
+    const std::string_view name = section.name;
+    if (name == "ENTITIES" && tablesRead_ && blocksRead_) {
+      // The usual order: the entities are read into their blocks as they come.
+      PrepareBlocks();
+      StreamEntities(section);
+      return;
+    }
+    const TagViews tags = name == "BLOCKS" || name == "ENTITIES" ? TagViews() : SplitTags(section.body, section.bodyLine);
+    Iterator begin = tags.data(), end = tags.data() + tags.size();
+    if (name == "CLASSES") {
+      d.classes = OwnTags(begin, end);
     } else if (name == "TABLES") {
-      Tables(section.begin, section.end);
+      Tables(begin, end);
+      tablesRead_ = true;
     } else if (name == "BLOCKS") {
-      Blocks(section.begin, section.end);
+      const TagViews& kept = Keep(section);
+      Blocks(kept.data(), kept.data() + kept.size());
+      blocksRead_ = true;
     } else if (name == "ENTITIES") {
-      Entities(section.begin, section.end);
+      const TagViews& kept = Keep(section);
+      Entities(kept.data(), kept.data() + kept.size());
     } else if (name == "OBJECTS") {
-      d.objects.assign(section.begin, section.end);
+      d.objects = OwnTags(begin, end);
+      NoteHandles(begin, end);
     } else {
-      d.otherSections.emplace_back(section.start, std::next(section.end));
+      Tags whole{{0, "SECTION"}, {2, std::string(name)}};
+      Tags body = OwnTags(begin, end);
+      whole.insert(whole.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+      whole.push_back({0, "ENDSEC"});
+      d.otherSections.push_back(std::move(whole));
+      NoteHandles(begin, end);
     }
   }
 
   void Header(Iterator begin, Iterator end) {
     Drawing& d = *drawing_;
-    d.header.assign(begin, end);
-    d.version = HeaderValue(d.header, "$ACADVER");
-    if (d.version.size() != 6 || d.version.rfind("AC", 0) != 0) BadFile("缺少版本号");
+    d.header = OwnTags(begin, end);
+    d.version = std::string(HeaderValue(begin, end, "$ACADVER"));
+    if (d.version.size() != 6 || d.version.rfind("AC", 0) != 0) BadFile("HEADER 段缺少版本号（$ACADVER）");
     if (d.version < "AC1015") BadFile("只能读取 R2000（AC1015）及以后版本的 DXF 文件，本文件的版本是 " + d.version);
-    d.codePage = d.version >= "AC1021" ? CodePage::Utf8() : FileCodePage(d.header);
-    d.NoteHandle(ParseHandle(HeaderValue(d.header, "$HANDSEED")));
+    d.codePage = d.version >= "AC1021" ? CodePage::Utf8() : FileCodePage(begin, end);
+    d.NoteHandleSeed(ParseHandle(HeaderValue(begin, end, "$HANDSEED")));
   }
 
-  static CodePage FileCodePage(const Tags& header) {
-    const std::string name = HeaderValue(header, "$DWGCODEPAGE");
-    if (std::optional<CodePage> codePage = CodePage::Named(name.empty() ? kCodePageWhenMissing : name)) {
-      return *codePage;
+  static CodePage FileCodePage(Iterator begin, Iterator end) {
+    std::uint32_t line = 0;
+    for (Iterator at = begin; at != end; ++at) {
+      if (at->code == 9 && at->value == "$DWGCODEPAGE") line = at->line;
     }
-    BadFile("不支持图形的代码页“" + name + "”，无法正确读出其中的文字");
+    const std::string_view name = HeaderValue(begin, end, "$DWGCODEPAGE");
+    if (line == 0) return *CodePage::Named(kCodePageWhenMissing);
+    if (std::optional<CodePage> codePage = CodePage::Named(name)) return *codePage;
+    BadFile(AtLine(line) + "不支持图形的代码页" + Quoted(name) +
+            "（头变量 $DWGCODEPAGE 的值无效或未知），无法正确读出其中的文字；支持的代码页如 ANSI_936、ANSI_1252、ANSI_932");
+  }
+
+  void NoteHandles(Iterator begin, Iterator end) {
+    for (Iterator at = begin; at != end; ++at) {
+      if (at->code == 5 || at->code == 105) Note(*at);
+    }
+  }
+
+  void Note(const TagView& tag) {
+    try {
+      drawing_->NoteHandle(ParseHandle(tag.value));
+    } catch (const RuntimeError& error) {
+      BadFile(AtLine(tag.line) + error.description());
+    }
   }
 
   void Tables(Iterator at, Iterator end) {
+    std::set<std::string> types;
     while (at != end) {
-      if (!Is(at, end, "TABLE")) BadFile("TABLES 段的结构无效");
+      if (!Is(at, end, "TABLE")) BadFile(AtLine(at->line) + "TABLES 段的结构无效（应为“0 TABLE”）");
+      const std::uint32_t line = at->line;
       ++at;
+      Iterator headEnd = BodyEnd(at, end);
       SymbolTable table;
-      table.head = Body(at, end);
+      table.head = OwnTags(at, headEnd);
+      NoteHandles(at, headEnd);
       if (const std::string* type = FindTag(table.head, 2)) table.type = *type;
-      drawing_->tables.push_back({table.type, table.head, {}});
+      if (!types.insert(table.type).second) BadFile(AtLine(line) + "表" + Quoted(table.type) + "出现了两次");
+      at = headEnd;
+      drawing_->tables.push_back({table.type, std::move(table.head), {}});
       while (at != end && !Is(at, end, "ENDTAB")) {
-        std::string type = at->value;
+        const std::string_view type = at->value;
+        const std::uint32_t recordLine = at->line;
+        if (type != table.type) {
+          BadFile(AtLine(recordLine) + "表" + Quoted(table.type) + "中出现了" + Quoted(type) + "记录");
+        }
         ++at;
+        Iterator recordEnd = BodyEnd(at, end);
         TableRecord record;
-        record.tags = Body(at, end);
-        const std::string* handle = FindTag(record.tags, type == "DIMSTYLE" ? 105 : 5);
+        record.tags = OwnTags(at, recordEnd);
+        const int handleCode = type == "DIMSTYLE" ? 105 : 5;
+        for (Iterator tag = at; tag != recordEnd; ++tag) {
+          if (tag->code == 5 || tag->code == 105) Note(*tag);
+        }
+        const std::string* handle = FindTag(record.tags, handleCode);
         record.handle = handle != nullptr ? ParseHandle(*handle) : 0;
         const std::string* name = FindTag(record.tags, 2);
         record.name = name != nullptr ? drawing_->DecodeOrKeep(*name) : "";
+        at = recordEnd;
         if (table.type == "BLOCK_RECORD") {
-          blockRecords_.push_back(std::move(record));
+          blockRecords_.push_back({std::move(record), recordLine});
         } else {
           drawing_->AddTableRecord(table.type, std::move(record));
         }
       }
-      if (at == end) BadFile("表“" + table.type + "”没有结束");
+      if (at == end) BadFile(AtLine(line) + "表" + Quoted(table.type) + "没有结束（缺少“0 ENDTAB”）");
       ++at;
     }
   }
 
+  struct RawEntity {
+    std::string_view type;
+    Iterator begin, end;  // the tags after the "0" tag, followers included
+  };
+  struct ParsedBlock {
+    Iterator beginTags, beginEnd, endTags, endEnd;
+    std::uint32_t line = 0;
+    std::vector<RawEntity> entities;
+  };
+
   void Blocks(Iterator at, Iterator end) {
     while (at != end) {
-      if (!Is(at, end, "BLOCK")) BadFile("BLOCKS 段的结构无效");
-      ++at;
+      if (!Is(at, end, "BLOCK")) BadFile(AtLine(at->line) + "BLOCKS 段的结构无效（应为“0 BLOCK”）");
       ParsedBlock block;
-      block.begin = Body(at, end);
-      while (at != end && !Is(at, end, "ENDBLK")) block.entities.push_back(NextEntity(at, end));
-      if (at == end) BadFile("块没有结束标记");
+      block.line = at->line;
       ++at;
-      block.end = Body(at, end);
-      const std::string* name = FindTag(block.begin, 2);
-      if (name == nullptr) BadFile("块没有名称");
-      blocks_.emplace(UpperAscii(drawing_->DecodeOrKeep(*name)), std::move(block));
+      block.beginTags = at;
+      block.beginEnd = at = BodyEnd(at, end);
+      while (at != end && !Is(at, end, "ENDBLK")) block.entities.push_back(NextEntity(at, end));
+      if (at == end) BadFile(AtLine(block.line) + "块没有结束标记（缺少“0 ENDBLK”）");
+      ++at;
+      block.endTags = at;
+      block.endEnd = at = BodyEnd(at, end);
+      NoteHandles(block.beginTags, block.beginEnd);
+      NoteHandles(block.endTags, block.endEnd);
+      Iterator name = block.beginTags;
+      while (name != block.beginEnd && name->code != 2) ++name;
+      if (name == block.beginEnd) BadFile(AtLine(block.line) + "块没有名称");
+      std::string key = UpperAscii(drawing_->DecodeOrKeep(name->value));
+      if (blocks_.count(key) != 0) BadFile(AtLine(block.line) + "块" + Quoted(name->value) + "定义了两次");
+      blocks_.emplace(std::move(key), std::move(block));
     }
   }
 
@@ -161,88 +261,217 @@ class Reader {
     while (at != end) {
       RawEntity entity = NextEntity(at, end);
       bool paper = false;
-      for (const Tag& tag : entity.tags) {
-        if (tag.code == 0) break;
-        if (tag.code == 67 && tag.value.find('1') != std::string::npos) paper = true;
+      for (Iterator tag = entity.begin; tag != entity.end; ++tag) {
+        if (tag->code == 0) break;
+        if (tag->code == 67 && tag->value.find('1') != std::string_view::npos) paper = true;
       }
-      (paper ? paperEntities_ : modelEntities_).push_back(std::move(entity));
+      (paper ? paperEntities_ : modelEntities_).push_back(entity);
     }
   }
 
-  struct RawEntity {
-    std::string type;
-    Tags tags;
-  };
-  struct ParsedBlock {
-    Tags begin, end;
-    std::vector<RawEntity> entities;
-  };
-
   // One entity, with the attributes or vertices that belong to it.
   RawEntity NextEntity(Iterator& at, Iterator end) {
-    RawEntity entity{at->value, {}};
+    if (at->code != 0) BadFile(AtLine(at->line) + "应为实体的开始（“0”组码）");
+    RawEntity entity{at->value, at + 1, at + 1};
     ++at;
-    entity.tags = Body(at, end);
+    at = BodyEnd(at, end);
     bool followers = entity.type == "POLYLINE";
     if (entity.type == "INSERT") {
-      for (const Tag& tag : entity.tags) followers = followers || (tag.code == 66 && tag.value.find('1') != std::string::npos);
+      for (Iterator tag = entity.begin; tag != at; ++tag) {
+        followers = followers || (tag->code == 66 && tag->value.find('1') != std::string_view::npos);
+      }
     }
     while (followers && at != end && (Is(at, end, "ATTRIB") || Is(at, end, "VERTEX") || Is(at, end, "SEQEND"))) {
       bool last = at->value == "SEQEND";
-      entity.tags.push_back(*at);
-      ++at;
-      Tags body = Body(at, end);
-      entity.tags.insert(entity.tags.end(), body.begin(), body.end());
+      at = BodyEnd(at + 1, end);
       if (last) break;
+    }
+    entity.end = at;
+    for (Iterator tag = entity.begin; tag != entity.end; ++tag) {
+      if (tag->code == 5) Note(*tag);
     }
     return entity;
   }
 
-  void NoteAllHandles() {
-    for (const Tag& tag : tags_) {
-      if (tag.code == 5 || tag.code == 105) drawing_->NoteHandle(ParseHandle(tag.value));
+  struct BlockRecordRead {
+    TableRecord record;
+    std::uint32_t line = 0;
+  };
+
+  // The blocks from their records and definitions; the entities of the definitions are read
+  // into them.
+  void PrepareBlocks() {
+    if (prepared_) return;
+    prepared_ = true;
+    Drawing& d = *drawing_;
+    if (blockRecords_.empty()) BadFile("缺少块记录表（BLOCK_RECORD）");
+    // Model space and paper space come first.
+    std::stable_sort(blockRecords_.begin(), blockRecords_.end(), [](const BlockRecordRead& a, const BlockRecordRead& b) {
+      return LayoutRank(a.record.name) < LayoutRank(b.record.name);
+    });
+    if (UpperAscii(blockRecords_.front().record.name) != "*MODEL_SPACE") BadFile("缺少模型空间（*Model_Space）");
+    std::vector<std::pair<std::shared_ptr<BlockImpl>, std::vector<RawEntity>>> filling;
+    for (BlockRecordRead& read : blockRecords_) {
+      TableRecord& record = read.record;
+      if (d.FindBlock(record.name)) BadFile(AtLine(read.line) + "块记录" + Quoted(record.name) + "出现了两次");
+      auto parsed = blocks_.find(UpperAscii(record.name));
+      if (parsed == blocks_.end()) BadFile(AtLine(read.line) + "块" + Quoted(record.name) + "没有定义");
+      auto block = std::make_shared<BlockImpl>(d, record.name);
+      block->recordHandle = record.handle;
+      block->recordTags = std::move(record.tags);
+      block->beginTags = OwnTags(parsed->second.beginTags, parsed->second.beginEnd);
+      block->endTags = OwnTags(parsed->second.endTags, parsed->second.endEnd);
+      block->basePoint = BasePoint(block->beginTags);
+      filling.emplace_back(block, std::move(parsed->second.entities));
+      blocks_.erase(parsed);
+      d.AddBlock(block);
+      if (UpperAscii(record.name) == "*PAPER_SPACE" && paper_ == nullptr) paper_ = block.get();
+    }
+    if (!blocks_.empty()) {
+      BadFile(AtLine(blocks_.begin()->second.line) + "块" + Quoted(blocks_.begin()->first) + "没有块记录");
+    }
+    blockRecords_.clear();
+    model_ = filling[0].first.get();
+    if (paper_ == nullptr) paper_ = model_;
+    // Entities in the definition of model or paper space come before those of the ENTITIES
+    // section. Anonymous dimension blocks ("*D…") are read only at the end, when they are not
+    // the geometry of a modelled dimension (which is drawn afresh).
+    for (auto& [block, entities] : filling) {
+      if (StartsWithIgnoringCase(block->Name(), "*D") && Deferrable(entities)) {
+        pendingIndex_.emplace(block.get(), pending_.size());
+        pending_.emplace_back(block.get(), std::move(entities));
+        continue;
+      }
+      for (const RawEntity& raw : entities) Take(raw.type, raw.begin, raw.end, *block);
+    }
+  }
+
+  // A block whose entities can wait: none of them a dimension; the blocks its references show
+  // are noted now.
+  bool Deferrable(const std::vector<RawEntity>& entities) {
+    for (const RawEntity& raw : entities) {
+      if (raw.type == "DIMENSION") return false;
+    }
+    for (const RawEntity& raw : entities) {
+      if (raw.type != "INSERT" && raw.type != "DIMENSION") continue;
+      for (Iterator tag = raw.begin; tag != raw.end && tag->code != 0; ++tag) {
+        if (tag->code == 2) inserted_.insert(UpperAscii(drawing_->DecodeOrKeep(tag->value)));
+      }
+    }
+    return true;
+  }
+
+  static Handle RawHandle(const RawEntity& raw) {
+    for (Iterator tag = raw.begin; tag != raw.end && tag->code != 0; ++tag) {
+      if (tag->code == 5) return ParseHandle(tag->value);
+    }
+    return 0;
+  }
+
+  // One entity read into the block.
+  void Take(std::string_view type, Iterator begin, Iterator end, BlockImpl& block) {
+    Drawing& d = *drawing_;
+    std::string dimensionBlock;
+    auto entity = ReadEntity(d, type, begin, end, dimensionBlock);
+    // A modelled entity without a handle, or with one an entity before it has, gets a new one
+    // when every handle of the file is known.
+    const bool seen = entity->handle == 0 || !entityHandles_.insert(entity->handle).second;
+    if (seen && dynamic_cast<const ForeignEntity*>(entity.get()) == nullptr) needHandles_.push_back(entity.get());
+    if (!dimensionBlock.empty()) dimensions_.emplace_back(entity.get(), UpperAscii(dimensionBlock));
+    // The blocks that references show, and those of dimensions kept as read, stay as they are.
+    const bool foreignDimension = type == "DIMENSION" && dimensionBlock.empty();
+    if (type == "INSERT" || foreignDimension) {
+      for (Iterator tag = begin; tag != end && tag->code != 0; ++tag) {
+        if (tag->code == 2) inserted_.insert(UpperAscii(d.DecodeOrKeep(tag->value)));
+      }
+    }
+    block.Append(std::move(entity));
+  }
+
+  static bool InPaperSpace(Iterator begin, Iterator end) {
+    for (Iterator tag = begin; tag != end && tag->code != 0; ++tag) {
+      if (tag->code == 67 && tag->value.find('1') != std::string_view::npos) return true;
+    }
+    return false;
+  }
+
+  // The ENTITIES section read entity by entity, keeping the tags of one entity at a time.
+  void StreamEntities(const SectionRange& section) {
+    Tokenizer tokenizer(section.body, section.bodyLine);
+    TagViews tags;
+    TagView tag;
+    bool have = tokenizer.Next(tag);
+    while (have) {
+      if (tag.code != 0) BadFile(AtLine(tag.line) + "应为实体的开始（“0”组码）");
+      const std::string_view type = tag.value;
+      tags.clear();
+      while ((have = tokenizer.Next(tag)) && tag.code != 0) tags.push_back(tag);
+      bool followers = type == "POLYLINE";
+      if (type == "INSERT") {
+        for (const TagView& t : tags) followers = followers || (t.code == 66 && t.value.find('1') != std::string_view::npos);
+      }
+      while (followers && have && (tag.value == "ATTRIB" || tag.value == "VERTEX" || tag.value == "SEQEND")) {
+        const bool last = tag.value == "SEQEND";
+        tags.push_back(tag);
+        while ((have = tokenizer.Next(tag)) && tag.code != 0) tags.push_back(tag);
+        if (last) break;
+      }
+      Iterator begin = tags.data(), end = tags.data() + tags.size();
+      for (Iterator t = begin; t != end; ++t) {
+        if (t->code == 5) Note(*t);
+      }
+      Take(type, begin, end, InPaperSpace(begin, end) ? *paper_ : *model_);
     }
   }
 
   void Finish() {
     Drawing& d = *drawing_;
-    NoteAllHandles();
-    if (blockRecords_.empty()) BadFile("缺少块记录表");
-    // Model space and paper space come first.
-    std::stable_sort(blockRecords_.begin(), blockRecords_.end(), [](const TableRecord& a, const TableRecord& b) {
-      return LayoutRank(a.name) < LayoutRank(b.name);
-    });
-    if (UpperAscii(blockRecords_.front().name) != "*MODEL_SPACE") BadFile("缺少模型空间");
-    std::vector<std::pair<std::shared_ptr<BlockImpl>, std::vector<RawEntity>>> filling;
-    for (TableRecord& record : blockRecords_) {
-      auto block = std::make_shared<BlockImpl>(d, record.name);
-      block->recordHandle = record.handle;
-      block->recordTags = std::move(record.tags);
-      auto parsed = blocks_.find(UpperAscii(record.name));
-      if (parsed == blocks_.end()) BadFile("块“" + record.name + "”没有定义");
-      block->beginTags = std::move(parsed->second.begin);
-      block->endTags = std::move(parsed->second.end);
-      block->basePoint = BasePoint(block->beginTags);
-      filling.emplace_back(block, std::move(parsed->second.entities));
-      blocks_.erase(parsed);
-      d.AddBlock(block);
-    }
-    if (!blocks_.empty()) BadFile("块“" + blocks_.begin()->first + "”没有块记录");
-    filling[0].second = std::move(modelEntities_);
-    for (auto& [block, entities] : filling) {
-      if (UpperAscii(block->Name()) == "*PAPER_SPACE") entities = std::move(paperEntities_);
-    }
-    std::set<std::string> dimensionBlocks;
-    for (auto& [block, entities] : filling) {
-      for (RawEntity& raw : entities) {
-        std::string dimensionBlock;
-        block->Append(ReadEntity(d, raw.type, std::move(raw.tags), dimensionBlock));
-        if (!dimensionBlock.empty()) dimensionBlocks.insert(UpperAscii(dimensionBlock));
+    PrepareBlocks();
+    for (const RawEntity& raw : modelEntities_) Take(raw.type, raw.begin, raw.end, *model_);
+    for (const RawEntity& raw : paperEntities_) Take(raw.type, raw.begin, raw.end, *paper_);
+    for (const auto& [block, raws] : pending_) {
+      for (const RawEntity& raw : raws) {
+        if (Handle handle = RawHandle(raw)) waitingHandles_.insert(handle);
       }
     }
-    // The geometry blocks of modelled dimensions are drawn afresh when the drawing is saved.
+    AssignHandles();
+    // The geometry blocks of modelled dimensions are drawn afresh when the drawing is saved,
+    // with the names and handles they had.
+    std::set<std::string> dimensionBlocks;
+    for (const auto& [entity, name] : dimensions_) {
+      if (inserted_.count(name) != 0) continue;
+      std::shared_ptr<BlockImpl> block = d.FindBlock(name);
+      if (!block || block->IsLayout()) continue;
+      dimensionBlocks.insert(name);
+      Drawing::SavedDimensionBlock saved;
+      saved.name = block->Name();
+      saved.record = block->recordHandle;
+      if (const std::string* handle = FindTag(block->beginTags, 5)) saved.begin = ParseHandle(*handle);
+      if (const std::string* handle = FindTag(block->endTags, 5)) saved.end = ParseHandle(*handle);
+      for (const auto& inside : block->Entities()) saved.entities.push_back(inside->handle);
+      if (auto waiting = pendingIndex_.find(block.get()); waiting != pendingIndex_.end()) {
+        for (const RawEntity& raw : pending_[waiting->second].second) saved.entities.push_back(RawHandle(raw));
+      }
+      d.dimensionBlocks.emplace(entity->handle, std::move(saved));
+    }
+    // The blocks that waited and stay are read now.
+    for (const auto& [block, raws] : pending_) {
+      if (dimensionBlocks.count(UpperAscii(block->Name())) != 0) continue;
+      for (const RawEntity& raw : raws) Take(raw.type, raw.begin, raw.end, *block);
+    }
+    AssignHandles();
     d.RemoveBlocks(dimensionBlocks);
     ReadView();
+  }
+
+  void AssignHandles() {
+    for (DrawingEntity* entity : needHandles_) {
+      do {
+        entity->handle = drawing_->AllocateHandle();
+      } while (entityHandles_.count(entity->handle) != 0 || waitingHandles_.count(entity->handle) != 0);
+      entityHandles_.insert(entity->handle);
+    }
+    needHandles_.clear();
   }
 
   static int LayoutRank(const std::string& name) {
@@ -273,10 +502,15 @@ class Reader {
       View& view = drawing_->view;
       try {
         for (const Tag& tag : record.tags) {
-          if (tag.code == 12) view.centerX = TagNumber(tag);
-          if (tag.code == 22) view.centerY = TagNumber(tag);
-          if (tag.code == 40 && TagNumber(tag) > 0) view.height = TagNumber(tag);
-          if (tag.code == 41 && TagNumber(tag) > 0) view.screenWidth = view.screenHeight * TagNumber(tag);
+          const auto sane = [&] {
+            const double value = TagNumber(tag);
+            if (!(std::abs(value) <= kLargestModelledNumber)) throw std::range_error("view");
+            return value;
+          };
+          if (tag.code == 12) view.centerX = sane();
+          if (tag.code == 22) view.centerY = sane();
+          if (tag.code == 40 && sane() > 0) view.height = sane();
+          if (tag.code == 41 && sane() > 1e-12) view.screenWidth = view.screenHeight * sane();
         }
       } catch (const std::exception&) {
         drawing_->view = View{};
@@ -285,26 +519,107 @@ class Reader {
     }
   }
 
-  const Tags& tags_;
+  std::string_view bytes_;
   std::shared_ptr<Drawing> drawing_;
-  std::vector<TableRecord> blockRecords_;
+  std::vector<TagViews> kept_;  // the tags that raw entities point into
+  bool tablesRead_ = false, blocksRead_ = false, prepared_ = false;
+  std::vector<BlockRecordRead> blockRecords_;
   std::map<std::string, ParsedBlock> blocks_;
   std::vector<RawEntity> modelEntities_, paperEntities_;
+  BlockImpl* model_ = nullptr;
+  BlockImpl* paper_ = nullptr;
+  std::vector<std::pair<DrawingEntity*, std::string>> dimensions_;  // upper-case block names
+  std::set<std::string> inserted_;  // blocks that references show
+  std::unordered_set<Handle> entityHandles_;
+  std::unordered_set<Handle> waitingHandles_;  // of the entities in blocks read last
+  std::vector<DrawingEntity*> needHandles_;
+  std::vector<std::pair<BlockImpl*, std::vector<RawEntity>>> pending_;  // "*D…" blocks not yet read
+  std::unordered_map<const BlockImpl*, std::size_t> pendingIndex_;
+};
+
+// The bytes of a file: mapped when it can be, else read.
+class FileBytes {
+ public:
+  explicit FileBytes(const std::filesystem::path& file) {
+    fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) Fail(file, errno);
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) Fail(file, errno);
+    if (S_ISDIR(status.st_mode)) Refuse("无法读取图形文件" + Quoted(file.string()) + "：这是一个文件夹，不是 DXF 文件");
+    if (!S_ISREG(status.st_mode)) Refuse("无法读取图形文件" + Quoted(file.string()) + "：这不是普通文件");
+    size_ = static_cast<std::size_t>(status.st_size);
+    if (size_ == 0) return;
+    void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);
+    if (mapped != MAP_FAILED) {
+      ::madvise(mapped, size_, MADV_SEQUENTIAL);
+      data_ = static_cast<const char*>(mapped);
+      mapped_ = true;
+      return;
+    }
+    copy_.resize(size_);
+    std::size_t done = 0;
+    while (done < size_) {
+      const ssize_t n = ::read(fd_, copy_.data() + done, size_ - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) Fail(file, errno);
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    copy_.resize(done);
+    size_ = done;
+    data_ = copy_.data();
+  }
+  ~FileBytes() {
+    if (mapped_) ::munmap(const_cast<char*>(data_), size_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  std::string_view bytes() const { return {data_, size_}; }
+
+ private:
+  [[noreturn]] void Fail(const std::filesystem::path& file, int error) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    Refuse("无法打开图形文件" + Quoted(file.string()) + "：" + SystemReason(error));
+  }
+  int fd_ = -1;
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool mapped_ = false;
+  std::string copy_;
 };
 
 }  // namespace
 
+std::string SystemReason(int error) {
+  switch (error) {
+    case ENOENT: return "文件或文件夹不存在";
+    case EACCES: case EPERM: return "没有权限";
+    case ENOSPC: return "磁盘空间不足";
+    case EDQUOT: return "超出磁盘配额";
+    case EROFS: return "文件系统是只读的";
+    case EFBIG: return "文件超出了允许的大小";
+    case EISDIR: return "这是一个文件夹";
+    case ENOTDIR: return "路径中有一部分不是文件夹";
+    case ENAMETOOLONG: return "文件名太长";
+    case EIO: return "输入输出错误";
+    default: return std::strerror(error);
+  }
+}
+
 std::shared_ptr<Drawing> ReadDxf(std::string_view bytes) {
   if (bytes.empty()) BadFile("文件是空的");
-  Tags tags = SplitTags(bytes);
-  return Reader(tags).Read();
+  return Reader(bytes).Read();
 }
 
 std::shared_ptr<Drawing> ReadDxfFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) Refuse("无法打开图形文件“" + file.string() + "”");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ReadDxf(bytes);
+  FileBytes bytes(file);
+  try {
+    return ReadDxf(bytes.bytes());
+  } catch (const RuntimeError& error) {
+    throw RuntimeError(error.number(), "图形文件" + Quoted(file.string()) + "：" + error.description());
+  }
 }
 
 }  // namespace bexel::host::embedded

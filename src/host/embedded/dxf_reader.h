@@ -5,6 +5,7 @@
 // drawing.
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace bexel::host::embedded {
@@ -12,6 +13,10 @@ namespace bexel::host::embedded {
 class Drawing;
 
 std::shared_ptr<Drawing> ReadDxf(std::string_view bytes);
+// Refusals name the file and, for a problem of the drawing, the line.
 std::shared_ptr<Drawing> ReadDxfFile(const std::filesystem::path& file);
+
+// The system's reason for a failed file operation (errno), in words a user reads.
+std::string SystemReason(int error);
 
 }  // namespace bexel::host::embedded

@@ -15,63 +15,129 @@ std::string_view Trim(std::string_view text) {
 }
 
 // The next line without its line end; false at the end of the text.
-bool NextLine(std::string_view& rest, std::string_view& line) {
-  if (rest.empty()) return false;
-  std::size_t end = rest.find('\n');
-  line = rest.substr(0, end);
-  rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+inline bool NextLine(const char*& at, const char* end, std::string_view& line) {
+  if (at == end) return false;
+  const char* start = at;
+  const void* found = std::char_traits<char>::find(at, static_cast<std::size_t>(end - at), '\n');
+  const char* stop = found != nullptr ? static_cast<const char*>(found) : end;
+  at = found != nullptr ? stop + 1 : end;
+  if (stop != start && stop[-1] == '\r') --stop;
+  line = std::string_view(start, static_cast<std::size_t>(stop - start));
   return true;
+}
+
+std::string Shown(std::string_view value) {
+  constexpr std::size_t kMost = 40;
+  return value.size() <= kMost ? std::string(value) : std::string(value.substr(0, kMost)) + "…";
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+[[noreturn]] void BadNumber(int code, std::uint32_t line, std::string_view value, const char* what) {
+  BadFile(AtLine(line) + "组码 " + std::to_string(code) + " 的" + what + "“" + Shown(value) + "”无效");
 }
 
 }  // namespace
 
 void BadFile(const std::string& why) { Refuse("无法读取 DXF 文件：" + why); }
 
-Tags SplitTags(std::string_view bytes) {
+std::string AtLine(std::uint32_t line) { return line == 0 ? std::string() : "第 " + std::to_string(line) + " 行："; }
+
+Tokenizer::Tokenizer(std::string_view bytes) {
   // A binary DXF file opens with a 22-byte sentinel whose last 15 bytes are these.
   if (bytes.size() >= 22 && bytes.substr(7, 15) == std::string_view("Binary DXF\r\n\x1a\0", 15)) {
     BadFile("不支持二进制 DXF 文件");
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  Tags tags;
-  tags.reserve(bytes.size() / 12);
-  std::string_view rest = bytes, codeLine, valueLine;
-  std::size_t lineNumber = 0;
-  while (NextLine(rest, codeLine)) {
-    ++lineNumber;
-    std::string_view code = Trim(codeLine);
-    if (code.empty() && rest.empty()) break;  // a last empty line
+  if (bytes.size() >= 0xFFFFFFF0u) BadFile("文件太大");
+  at_ = bytes.data();
+  end_ = at_ + bytes.size();
+  line_ = 0;
+}
+
+Tokenizer::Tokenizer(std::string_view part, std::uint32_t firstLine)
+    : at_(part.data()), end_(part.data() + part.size()), line_(firstLine - 1) {}
+
+bool Tokenizer::Next(TagView& tag) {
+  std::string_view codeLine, valueLine;
+  while (NextLine(at_, end_, codeLine)) {
+    ++line_;
+    std::string_view code = codeLine;
+    // The usual form: up to three digits right-aligned.
     int value = 0;
-    auto result = std::from_chars(code.data(), code.data() + code.size(), value);
-    if (code.empty() || result.ec != std::errc() || result.ptr != code.data() + code.size()) {
-      BadFile("第 " + std::to_string(lineNumber) + " 行应为组码");
+    const char* p = code.data();
+    const char* q = p + code.size();
+    while (p != q && *p == ' ') ++p;
+    const char* digits = p;
+    while (p != q && *p >= '0' && *p <= '9' && p - digits < 5) value = value * 10 + (*p++ - '0');
+    if (p == digits || p != q) {
+      code = Trim(code);
+      if (code.empty() && at_ == end_) return false;  // a last empty line
+      if (!ParseNumber(code, value)) BadFile(AtLine(line_) + "应为组码，却是“" + Shown(code) + "”");
     }
-    if (!NextLine(rest, valueLine)) BadFile("第 " + std::to_string(lineNumber) + " 行的组码没有值，文件不完整");
-    ++lineNumber;
-    tags.push_back({value, std::string(valueLine)});
+    if (value < kLowestGroupCode || value > kHighestGroupCode) {
+      BadFile(AtLine(line_) + "组码 " + std::to_string(value) + " 不是有效的 DXF 组码");
+    }
+    if (!NextLine(at_, end_, valueLine)) BadFile(AtLine(line_) + "组码没有值，文件不完整");
+    ++line_;
+    if (std::char_traits<char>::find(valueLine.data(), valueLine.size(), '\r') != nullptr) {
+      BadFile(AtLine(line_) + "值中含有单独的回车符");
+    }
+    if (value == kCommentCode) continue;
+    tag = {value, line_ - 1, valueLine};
+    return true;
   }
+  return false;
+}
+
+namespace {
+
+TagViews SplitAll(Tokenizer& tokenizer, std::size_t bytes) {
+  TagViews tags;
+  tags.reserve(bytes / 14 + 16);
+  TagView tag;
+  while (tokenizer.Next(tag)) tags.push_back(tag);
   return tags;
 }
 
-double TagNumber(const Tag& tag) {
-  std::string_view text = Trim(tag.value);
+}  // namespace
+
+TagViews SplitTags(std::string_view bytes) {
+  Tokenizer tokenizer(bytes);
+  return SplitAll(tokenizer, bytes.size());
+}
+
+TagViews SplitTags(std::string_view part, std::uint32_t firstLine) {
+  Tokenizer tokenizer(part, firstLine);
+  return SplitAll(tokenizer, part.size());
+}
+
+double TagNumber(const TagView& tag) {
   double value = 0;
-  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
-    BadFile("组码 " + std::to_string(tag.code) + " 的数值“" + tag.value + "”无效");
-  }
+  if (!ParseNumber(tag.value, value) || !std::isfinite(value)) BadNumber(tag.code, tag.line, tag.value, "数值");
   return value;
 }
 
-long TagInteger(const Tag& tag) {
-  std::string_view text = Trim(tag.value);
+long TagInteger(const TagView& tag) {
   long value = 0;
-  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-    BadFile("组码 " + std::to_string(tag.code) + " 的整数“" + tag.value + "”无效");
-  }
+  if (!ParseNumber(tag.value, value)) BadNumber(tag.code, tag.line, tag.value, "整数");
   return value;
+}
+
+double TagNumber(const Tag& tag) { return TagNumber(TagView{tag.code, 0, tag.value}); }
+long TagInteger(const Tag& tag) { return TagInteger(TagView{tag.code, 0, tag.value}); }
+
+Tags OwnTags(const TagView* begin, const TagView* end) {
+  Tags tags;
+  tags.reserve(static_cast<std::size_t>(end - begin));
+  for (const TagView* tag = begin; tag != end; ++tag) tags.push_back({tag->code, std::string(tag->value)});
+  return tags;
 }
 
 }  // namespace bexel::host::embedded

@@ -1,14 +1,18 @@
 #include "host/embedded/dxf_writer.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 
 #include "common/error.h"
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_writer.h"
+#include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_tokens.h"
 
 namespace bexel::host::embedded {
@@ -73,17 +77,17 @@ Tags WithView(const TableRecord& record, const View& view) {
 bool IsPaperSpace(const BlockImpl& block) { return UpperAscii(block.Name()) == "*PAPER_SPACE"; }
 bool IsModelSpace(const BlockImpl& block) { return UpperAscii(block.Name()) == "*MODEL_SPACE"; }
 
-void WriteTables(DxfOutput& out, const Drawing& drawing, const std::map<const DrawingEntity*, DimensionBlock>& dims) {
+void WriteTables(DxfOutput& out, const Drawing& drawing, const DimensionPlan& dims) {
   out.Text(0, "SECTION");
   out.Text(2, "TABLES");
   for (const SymbolTable& table : drawing.tables) {
     if (table.type == "BLOCK_RECORD") {
-      WriteTableHead(out, table, drawing.Blocks().size() + dims.size());
+      WriteTableHead(out, table, drawing.Blocks().size() + dims.blocks.size());
       for (const auto& block : drawing.Blocks()) {
         out.Text(0, "BLOCK_RECORD");
         out.Write(block->recordTags);
       }
-      for (const auto& [entity, block] : dims) WriteDimensionBlockRecord(out, drawing, block);
+      for (const DimensionBlock& block : dims.blocks) WriteDimensionBlockRecord(out, drawing, block);
     } else {
       WriteTableHead(out, table, table.records.size());
       for (const TableRecord& record : table.records) {
@@ -97,7 +101,7 @@ void WriteTables(DxfOutput& out, const Drawing& drawing, const std::map<const Dr
   out.Text(0, "ENDSEC");
 }
 
-void WriteBlocks(DxfOutput& out, const Drawing& drawing, const std::map<const DrawingEntity*, DimensionBlock>& dims) {
+void WriteBlocks(DxfOutput& out, const Drawing& drawing, const DimensionPlan& dims) {
   out.Text(0, "SECTION");
   out.Text(2, "BLOCKS");
   for (const auto& block : drawing.Blocks()) {
@@ -109,11 +113,11 @@ void WriteBlocks(DxfOutput& out, const Drawing& drawing, const std::map<const Dr
     out.Text(0, "ENDBLK");
     out.Write(block->endTags);
   }
-  for (const auto& [entity, block] : dims) WriteDimensionBlock(out, drawing, block);
+  for (const DimensionBlock& block : dims.blocks) WriteDimensionBlock(out, drawing, block);
   out.Text(0, "ENDSEC");
 }
 
-void WriteEntities(DxfOutput& out, const Drawing& drawing, const std::map<const DrawingEntity*, DimensionBlock>& dims) {
+void WriteEntities(DxfOutput& out, const Drawing& drawing, const DimensionPlan& dims) {
   out.Text(0, "SECTION");
   out.Text(2, "ENTITIES");
   for (const auto& block : drawing.Blocks()) {
@@ -136,9 +140,82 @@ void WriteSection(DxfOutput& out, const char* name, const Tags& body) {
   out.Text(0, "ENDSEC");
 }
 
-[[noreturn]] void SaveFailed(const std::filesystem::path& file) {
-  throw RuntimeError(ErrorNumber::PathFileAccess, "无法保存图形文件“" + file.string() + "”");
+std::size_t TagsSize(const Tags& tags) {
+  std::size_t size = 0;
+  for (const Tag& tag : tags) size += 7 + tag.value.size();
+  return size;
 }
+
+// About the size of the file, so that its text is put together in one buffer.
+std::size_t EstimatedSize(const Drawing& drawing, const DimensionPlan& dims) {
+  std::size_t size = 4096 + TagsSize(drawing.header) + TagsSize(drawing.classes) + TagsSize(drawing.objects);
+  for (const SymbolTable& table : drawing.tables) {
+    size += TagsSize(table.head);
+    for (const TableRecord& record : table.records) size += 16 + TagsSize(record.tags);
+  }
+  for (const auto& block : drawing.Blocks()) {
+    size += TagsSize(block->recordTags) + TagsSize(block->beginTags) + TagsSize(block->endTags);
+    size += block->Entities().size() * 192;
+  }
+  for (const DimensionBlock& block : dims.blocks) size += 700 + block.geometry.lines.size() * 160;
+  for (const Tags& section : drawing.otherSections) size += TagsSize(section);
+  return size + size / 8;
+}
+
+std::string Quoted(const std::filesystem::path& file) { return "“" + file.string() + "”"; }
+
+[[noreturn]] void SaveFailed(const std::filesystem::path& file, const std::string& why) {
+  throw RuntimeError(ErrorNumber::PathFileAccess, "无法保存图形文件" + Quoted(file) + "：" + why);
+}
+
+// The file a path names, symbolic links followed (also one that points to no file yet).
+std::filesystem::path ThroughLinks(const std::filesystem::path& file) {
+  std::filesystem::path at = file;
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, error))) return at;
+    std::filesystem::path target = std::filesystem::read_symlink(at, error);
+    if (error) return at;
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  SaveFailed(file, "符号链接的层次太多");
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// A process that no longer runs.
+bool ProcessGone(long pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+// Removes the temporary files that saves of this drawing left when their process was killed.
+void RemoveLitter(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + kTemporaryMark;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long pid = std::stol(digits);
+    std::error_code ignored;
+    if (pid != ::getpid() && ProcessGone(pid) && entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
+// While it lives, a write beyond the file-size limit fails with EFBIG instead of killing the process.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() { old_ = std::signal(SIGXFSZ, SIG_IGN); }
+  ~FileSizeSignalIgnored() {
+    if (old_ != SIG_ERR) std::signal(SIGXFSZ, old_);
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  void (*old_)(int);
+};
 
 }  // namespace
 
@@ -146,6 +223,7 @@ std::string DxfText(const Drawing& drawing) {
   Handle next = drawing.NextHandle();
   auto dims = PlanDimensionBlocks(drawing, next);
   DxfOutput out;
+  out.buffer().reserve(EstimatedSize(drawing, dims));
   WriteHeader(out, drawing, next);
   WriteSection(out, "CLASSES", drawing.classes);
   WriteTables(out, drawing, dims);
@@ -156,27 +234,57 @@ std::string DxfText(const Drawing& drawing) {
     out.Write(section);
   }
   out.Text(0, "EOF");
-  return out.str();
+  return std::move(out.buffer());
 }
 
 void SaveDxf(const Drawing& drawing, const std::filesystem::path& file) {
-  const std::string text = DxfText(drawing);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) SaveFailed(file);
-  std::size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
+  WriteDrawingFile(file, DxfText(drawing));
+}
+
+void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) {
+  const std::filesystem::path target = ThroughLinks(file);
+  struct stat status {};
+  const bool exists = ::stat(target.c_str(), &status) == 0;
+  if (exists && S_ISDIR(status.st_mode)) SaveFailed(file, "这是一个文件夹");
+  if (exists && !S_ISREG(status.st_mode)) SaveFailed(file, "这不是普通文件");
+  if (exists && (status.st_mode & 0222) == 0) SaveFailed(file, "文件是只读的");
+  RemoveLitter(target);
+  std::filesystem::path temporary = target;
+  temporary += kTemporaryMark + std::to_string(::getpid());
+  ::unlink(temporary.c_str());  // one this process left before
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+  if (fd < 0) SaveFailed(file, SystemReason(errno));
+  int failure = 0;
+  if (exists) {
+    // The new file keeps the old one's mode (and owner, where that is allowed).
+    if (::fchmod(fd, status.st_mode & 07777) != 0) failure = errno;
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0) {
+      // not the owner: the file becomes ours, its mode stays
+    }
   }
-  bool ok = written == text.size() && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), file.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    SaveFailed(file);
+  {
+    FileSizeSignalIgnored ignored;
+    std::size_t written = 0;
+    while (failure == 0 && written < text.size()) {
+      const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failure = errno;
+      if (n == 0) failure = EIO;
+      if (n > 0) written += static_cast<std::size_t>(n);
+    }
+  }
+  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+  if (failure != 0) {
+    ::unlink(temporary.c_str());
+    SaveFailed(file, SystemReason(failure));
+  }
+  // Makes the new name durable; a failure here no longer endangers either file.
+  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
   }
 }
 

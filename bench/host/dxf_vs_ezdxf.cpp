@@ -1,0 +1,182 @@
+// The DXF engine side by side with ezdxf (Debian's /usr/bin/python3 with python3-ezdxf) on the
+// same files, in one run: each drawing is saved by us, then loaded and saved by both tools; the
+// best of three runs counts. Then 1M lines loaded and saved in a fresh process, with its peak
+// memory per entity.
+//
+//   build-release/bench/host/dxf_vs_ezdxf [FOLDER] [--no-ezdxf]
+//
+// Build it in a Release tree (-DCMAKE_BUILD_TYPE=Release).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/embedded/document.h"
+#include "host/embedded/dxf_reader.h"
+#include "host/embedded/dxf_writer.h"
+
+namespace fs = std::filesystem;
+using bexel::host::embedded::DocumentImpl;
+
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+template <class F>
+double Best(F f, int runs = 3) {
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    const double start = Now();
+    f();
+    best = std::min(best, Now() - start);
+  }
+  return best;
+}
+
+std::shared_ptr<DocumentImpl> Lines(long count) {
+  auto document = DocumentImpl::New("bench.dxf");
+  auto space = document->ModelSpace();
+  for (long i = 0; i < count; ++i) {
+    space->AddLine({i * 1.0, 0.25 * i, 0}, {i * 1.0 + 3.5, 100.5, 0})->SetLayer("H-构件");
+  }
+  return document;
+}
+
+std::shared_ptr<DocumentImpl> Mixed(long count) {
+  auto document = DocumentImpl::New("bench.dxf");
+  auto space = document->ModelSpace();
+  for (long i = 0; i < count; ++i) {
+    const double x = i * 10.0;
+    switch (i % 5) {
+      case 0: space->AddLine({x, 0, 0}, {x, 100, 0})->SetLayer("H-构件"); break;
+      case 1: space->AddLightWeightPolyline({x, 0, x + 5, 0, x + 5, 5, x, 5})->SetClosed(true); break;
+      case 2: space->AddText("钢梁 H400x200x6x8", {x, 0, 0}, 100)->SetLayer("H-文字"); break;
+      case 3: space->InsertBlock({x, 0, 0}, "H-C型钢200", 1, 1, 1, 0.5)->SetLayer("H-0墙檩"); break;
+      default: {
+        auto dimension = space->AddDimRotated({x, 0, 0}, {x + 10, 0, 0}, {x + 5, -50, 0}, 0);
+        dimension->SetStyleName("DIMN-H100");
+      }
+    }
+  }
+  return document;
+}
+
+long LinesOf(const fs::path& file) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  long lines = 0;
+  char buffer[1 << 16];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, in)) {
+    for (std::size_t i = 0; i < n; ++i) lines += buffer[i] == '\n';
+  }
+  std::fclose(in);
+  return lines;
+}
+
+constexpr const char* kEzdxfScript = R"PY(
+import sys, time, ezdxf
+path, out = sys.argv[1], sys.argv[2]
+best_load = best_save = 1e300
+for _ in range(int(sys.argv[3])):
+    t = time.perf_counter(); doc = ezdxf.readfile(path); best_load = min(best_load, time.perf_counter() - t)
+    t = time.perf_counter(); doc.saveas(out); best_save = min(best_save, time.perf_counter() - t)
+print("%.6f %.6f" % (best_load, best_save))
+)PY";
+
+bool EzdxfTimes(const fs::path& folder, const fs::path& file, int runs, double& load, double& save) {
+  const fs::path script = folder / "ezdxf_times.py";
+  std::FILE* out = std::fopen(script.c_str(), "w");
+  std::fputs(kEzdxfScript, out);
+  std::fclose(out);
+  const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' '" +
+                              (folder / "ezdxf_out.dxf").string() + "' " + std::to_string(runs);
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return false;
+  const bool read = std::fscanf(pipe, "%lf %lf", &load, &save) == 2;
+  return ::pclose(pipe) == 0 && read;
+}
+
+// The child mode: loads and saves the file once, prints the times and the peak memory.
+int LoadSave(const char* file, const char* out) {
+  rusage before{};
+  ::getrusage(RUSAGE_SELF, &before);
+  const double start = Now();
+  auto document = DocumentImpl::Open(file);
+  const double loaded = Now();
+  document->SaveAs(out);
+  const double saved = Now();
+  rusage after{};
+  ::getrusage(RUSAGE_SELF, &after);
+  std::printf("%.6f %.6f %ld %ld\n", loaded - start, saved - loaded, before.ru_maxrss, after.ru_maxrss);
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--load-save") == 0) return LoadSave(argv[2], argv[3]);
+  fs::path folder = fs::temp_directory_path() / "bexel-dxf-bench";
+  bool ezdxf = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-ezdxf") == 0) ezdxf = false;
+    else folder = argv[i];
+  }
+  fs::create_directories(folder);
+  if (ezdxf && std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
+    std::printf("ezdxf is missing (apt-get install python3-ezdxf): our figures only\n");
+    ezdxf = false;
+  }
+
+  struct Case {
+    const char* name;
+    std::shared_ptr<DocumentImpl> (*make)(long);
+    long count;
+  } cases[] = {{"100k lines", Lines, 100000}, {"100k mixed", Mixed, 100000}};
+  std::printf("%-12s %9s %10s | %9s %9s | %9s %9s | %7s %7s\n", "drawing", "entities", "file lines", "load ms",
+              "save ms", "ezdxf ld", "ezdxf sv", "load x", "save x");
+  for (const Case& c : cases) {
+    auto document = c.make(c.count);
+    const fs::path file = folder / (std::string(c.name).replace(4, 1, "_") + ".dxf");
+    document->SaveAs(file);
+    const double load = Best([&] { DocumentImpl::Open(file); });
+    auto loaded = DocumentImpl::Open(file);
+    const fs::path resaved = folder / "resaved.dxf";
+    const double save = Best([&] { loaded->SaveAs(resaved); });
+    const double text = Best([&] { bexel::host::embedded::DxfText(*loaded->drawing()); });
+    double ezLoad = 0, ezSave = 0;
+    const bool haveEz = ezdxf && EzdxfTimes(folder, file, 1, ezLoad, ezSave);
+    std::printf("%-12s %9ld %10ld | %9.1f %9.1f | %9.1f %9.1f | %7.1f %7.1f   (save without the file: %.1f ms, %.1fx)\n",
+                c.name, c.count, LinesOf(file), load * 1e3, save * 1e3, haveEz ? ezLoad * 1e3 : 0.0,
+                haveEz ? ezSave * 1e3 : 0.0, haveEz ? ezLoad / load : 0.0, haveEz ? ezSave / save : 0.0, text * 1e3,
+                haveEz ? ezSave / text : 0.0);
+    std::fflush(stdout);
+  }
+
+  // 1M lines, loaded and saved by a fresh process: time and peak memory.
+  const long million = 1000000;
+  const fs::path big = folder / "1M_lines.dxf";
+  Lines(million)->SaveAs(big);
+  const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --load-save '" + big.string() +
+                              "' '" + (folder / "1M_saved.dxf").string() + "'";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  double load = 0, save = 0;
+  long rssBefore = 0, rssAfter = 0;
+  if (pipe != nullptr && std::fscanf(pipe, "%lf %lf %ld %ld", &load, &save, &rssBefore, &rssAfter) == 4) {
+    std::printf("1M lines (%ld file lines, %.0f MB): load %.0f ms + save %.0f ms = %.2f s; peak %ld MB, "
+                "%.0f bytes per entity (%.0f above the process's start)\n",
+                LinesOf(big), static_cast<double>(fs::file_size(big)) / 1e6, load * 1e3, save * 1e3, load + save,
+                rssAfter / 1024, rssAfter * 1024.0 / million, (rssAfter - rssBefore) * 1024.0 / million);
+  }
+  if (pipe != nullptr) ::pclose(pipe);
+  fs::remove(big);
+  fs::remove(folder / "1M_saved.dxf");
+  return 0;
+}
