@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "loader/drawing_layers.h"
+#include "loader/member_detail.h"
+#include "loader/member_slope_mark.h"
+#include "loader/sheet_extent.h"
 #include "preview/elevation.h"
 
 namespace bexel::loader {
@@ -55,6 +58,23 @@ void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation
                               .rotation = theta + kPi / 2});
 }
 
+void AddSlopeMark(MemberSheet& sheet, const MemberOrder& order, Point endOneTop) {
+  const SlopeMarkDrawing mark =
+      LayOutSlopeMark(endOneTop, order.slopeText, order.detail.on, order.detail.textHeight);
+  sheet.lines.insert(sheet.lines.end(), mark.lines.begin(), mark.lines.end());
+  sheet.notes.insert(sheet.notes.end(), mark.texts.begin(), mark.texts.end());
+}
+
+// The detail stands to the right of everything drawn so far, its top level with the top.
+void AddDetail(MemberSheet& sheet, const MemberOrder& order, double gap) {
+  const DrawnExtent drawn = ExtentOf(sheet);
+  const DetailDrawing detail = LayOutDetail(order.detail, ListParts(sheet.params, order.detail.numbering,
+                                                                    order.detail.firstNumber),
+                                            {drawn.right + 2 * gap, drawn.top});
+  sheet.lines.insert(sheet.lines.end(), detail.lines.begin(), detail.lines.end());
+  sheet.notes.insert(sheet.notes.end(), detail.texts.begin(), detail.texts.end());
+}
+
 // The preview's turn of the label. A member placed by a picked end point may point anywhere
 // to the left, where the preview's turn would set the label upside down: half a turn more
 // makes it read from below again, as the preview's rule does for a member pointing down.
@@ -92,7 +112,11 @@ MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placem
     sheet.label = SheetText{order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
                             LabelRotation(label->rotation)};
   }
+  if (order.dimensionSlope) {
+    AddSlopeMark(sheet, order, Plus(elevation.points.At("P1"), shift));
+  }
   AddDimensions(sheet, elevation, shift, dimensionGap);
+  if (order.detail.on) AddDetail(sheet, order, dimensionGap);
   return sheet;
 }
 
