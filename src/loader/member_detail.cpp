@@ -56,7 +56,7 @@ std::size_t Utf8Step(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 
 double TextWidth(const std::string& text, double height) {
   double width = 0;
   for (std::size_t i = 0; i < text.size(); i += Utf8Step(static_cast<unsigned char>(text[i]))) {
-    width += static_cast<unsigned char>(text[i]) < 0x80 ? 0.7 * height : height;
+    width += static_cast<unsigned char>(text[i]) < 0x80 ? 0.75 * height : 1.15 * height;
   }
   return width;
 }

@@ -25,8 +25,8 @@ struct DetailDrawing {
 // The detail with its upper left corner at `corner`.
 DetailDrawing LayOutDetail(const DetailOrder& order, const PartsList& parts, Point corner);
 
-// About how wide a text of `height` is in the drawing's text style: a Chinese character is as
-// wide as it is high, any other character 0.7 of that.
+// About how wide a text of `height` is in the drawing's text style: a Chinese character a little
+// wider than it is high, any other character three quarters of the height.
 double TextWidth(const std::string& text, double height);
 
 }  // namespace bexel::loader
