@@ -28,14 +28,23 @@ struct Extent {
   double high = std::numeric_limits<double>::lowest();
 };
 
-Extent ExtentAlong(const std::vector<SheetLine>& lines, Point origin, Point direction) {
+// The lines and the texts drawn so far, so that no dimension is drawn over a label.
+Extent ExtentAlong(const MemberSheet& sheet, Point origin, Point direction) {
   Extent e;
-  for (const SheetLine& line : lines) {
-    for (Point q : {line.a, line.b}) {
-      const double d = Dot(Minus(q, origin), direction);
-      e.low = std::min(e.low, d);
-      e.high = std::max(e.high, d);
-    }
+  const auto add = [&](Point q) {
+    const double d = Dot(Minus(q, origin), direction);
+    e.low = std::min(e.low, d);
+    e.high = std::max(e.high, d);
+  };
+  for (const SheetLine& line : sheet.lines) {
+    add(line.a);
+    add(line.b);
+  }
+  if (sheet.label) {
+    for (Point q : TextCorners(*sheet.label)) add(q);
+  }
+  for (const SheetText& note : sheet.notes) {
+    for (Point q : TextCorners(note)) add(q);
   }
   return e;
 }
@@ -45,8 +54,8 @@ void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation
   const Point along = Direction(theta);
   // The dimension line of the length stands on the side of flange 1 as shown.
   const Point across = Direction(elevation.mirrored ? theta - kPi / 2 : theta + kPi / 2);
-  const Extent lengthwise = ExtentAlong(sheet.lines, sheet.start, along);
-  const Extent crosswise = ExtentAlong(sheet.lines, sheet.start, across);
+  const Extent lengthwise = ExtentAlong(sheet, sheet.start, along);
+  const Extent crosswise = ExtentAlong(sheet, sheet.start, across);
   auto shown = [&](const char* name) { return Plus(elevation.Shown(elevation.points.At(name)), shift); };
   auto at = [&](Point direction, double d) { return PolarPoint(sheet.start, LineAngle({0, 0}, direction), d); };
 

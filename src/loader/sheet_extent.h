@@ -2,6 +2,8 @@
 // How much room what a sheet draws takes, along the drawing's axes: the lines, the texts (at
 // their estimated width) and the dimensions (their extension-line origins and dimension line,
 // widened by the height of a dimension's text).
+#include <array>
+
 #include "common/geometry.h"
 #include "loader/member_sheet.h"
 
@@ -16,7 +18,15 @@ struct DrawnExtent {
 };
 
 // The four corners of a text, middle aligned and turned about its anchor.
+std::array<Point, 4> TextCorners(const SheetText& text);
 DrawnExtent ExtentOfText(const SheetText& text);
+
+// The band a dimension's line and text take: its line between the extension lines, widened
+// on both sides by the room of its text; as four corners.
+std::array<Point, 4> DimensionBand(const SheetDimension& d);
+
+// Whether two convex quadrilaterals share more than an edge.
+bool QuadsOverlap(const std::array<Point, 4>& a, const std::array<Point, 4>& b);
 
 // A dimension: its extension-line origins and its dimension line between them, with room for
 // its text on either side.
