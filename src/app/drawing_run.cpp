@@ -1,5 +1,9 @@
 #include "app/drawing_run.h"
 
+#include <cctype>
+#include <system_error>
+#include <variant>
+
 #include "common/error.h"
 #include "host/embedded/application.h"
 #include "host/embedded/document.h"
@@ -82,6 +86,61 @@ void RunRow(RunOutcome& outcome, const loader::CommandRow& row, loader::CommandC
   outcome.result = row.run(context);
 }
 
+// A path that cannot be a drawing file; nothing when it can.
+std::optional<std::string> PathProblem(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) return Quoted(file) + "是文件夹，不是图形文件";
+  return std::nullopt;
+}
+
+bool HasDxfExtension(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".dxf";
+}
+
+// The drawing opened in `application`, or the outcome that says why it cannot be.
+std::variant<std::shared_ptr<host::embedded::DocumentImpl>, RunOutcome> OpenDrawing(
+    host::embedded::ApplicationImpl& application, const std::filesystem::path& file) {
+  RunOutcome outcome;
+  outcome.exitCode = kExitUnreadableDrawing;
+  if (const auto problem = PathProblem(file)) {
+    outcome.message = "无法读取图形：" + *problem;
+    return outcome;
+  }
+  std::shared_ptr<host::embedded::DocumentImpl> document;
+  try {
+    auto blank = application.Active();
+    document = application.Open(file);
+    application.Close(blank);
+  } catch (const RuntimeError& error) {
+    outcome.message = "无法读取图形" + Quoted(file) + "：" + error.description();
+    return outcome;
+  }
+  if (const auto missing = MissingIn(*document->drawing()); !missing.empty()) {
+    outcome.exitCode = kExitMissingContent;
+    outcome.message = "图形" + Quoted(file) + "缺少" + Joined(missing) + "，请用 trabex new 按样板生成图形";
+    return outcome;
+  }
+  return document;
+}
+
+bool Known(const loader::DefinedCommands& defined, const std::string& command) {
+  const auto same = [&command](std::string_view name) {
+    if (name.size() != command.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(command[i]))) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (const std::string& name : defined.names) {
+    if (same(name)) return true;
+  }
+  return loader::FindCommand(loader::ProgramCommands(), command) != nullptr;
+}
+
 std::string CommandList(const loader::DefinedCommands& defined) {
   std::vector<std::string> names = defined.names;
   for (const loader::CommandRow& row : loader::ProgramCommands()) names.emplace_back(row.fullName);
@@ -92,6 +151,17 @@ std::string CommandList(const loader::DefinedCommands& defined) {
 
 RunOutcome MakeNewDrawing(const std::filesystem::path& file, bool replace) {
   RunOutcome outcome;
+  if (!HasDxfExtension(file)) {
+    outcome.exitCode = kExitUsage;
+    outcome.message = "新图形的文件名须以 .dxf 结尾：" + file.string() + "（例如 " +
+                      std::filesystem::path(file).replace_extension(".dxf").string() + "），未生成";
+    return outcome;
+  }
+  if (const auto problem = PathProblem(file)) {
+    outcome.exitCode = kExitUnreadableDrawing;
+    outcome.message = "无法生成新图形：" + *problem;
+    return outcome;
+  }
   if (!replace && std::filesystem::exists(file)) {
     outcome.exitCode = kExitUnreadableDrawing;
     outcome.message = "文件" + Quoted(file) + "已存在，未覆盖（要覆盖请加 --force）";
@@ -112,29 +182,31 @@ std::vector<std::string> MissingTemplateContent(const std::filesystem::path& fil
   return MissingIn(*host::embedded::DocumentImpl::Open(file)->drawing());
 }
 
+std::optional<RunOutcome> CheckRun(const std::string& command, const std::filesystem::path& file) {
+  auto application = host::embedded::ApplicationImpl::Start();
+  auto opened = OpenDrawing(*application, file);
+  if (auto* outcome = std::get_if<RunOutcome>(&opened)) return std::move(*outcome);
+  const loader::DefinedCommands defined = loader::DefineHostCommands(
+      *application, *application, application->registry(), [](const loader::CommandRow&) {});
+  if (Known(defined, command)) return std::nullopt;
+  RunOutcome outcome;
+  outcome.exitCode = kExitUsage;
+  outcome.message = "未知命令“" + command + "”（可用的命令：" + CommandList(defined) + "）";
+  return outcome;
+}
+
 RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path& file, forms::Ui& ui,
-                        loader::Picker& picker, const std::function<void(host::Document&)>& onOpened) {
+                        loader::Picker& picker, const std::function<void(host::Document&)>& onOpened,
+                        const std::filesystem::path& billOfMaterials) {
   RunOutcome outcome;
   auto application = host::embedded::ApplicationImpl::Start();
-  std::shared_ptr<host::embedded::DocumentImpl> document;
-  try {
-    auto blank = application->Active();
-    document = application->Open(file);
-    application->Close(blank);
-  } catch (const RuntimeError& error) {
-    outcome.exitCode = kExitUnreadableDrawing;
-    outcome.message = "无法读取图形" + Quoted(file) + "：" + error.description();
-    return outcome;
-  }
-  if (const auto missing = MissingIn(*document->drawing()); !missing.empty()) {
-    outcome.exitCode = kExitMissingContent;
-    outcome.message = "图形" + Quoted(file) + "缺少" + Joined(missing) + "，请用 trabex new 按样板生成图形";
-    return outcome;
-  }
+  auto opened = OpenDrawing(*application, file);
+  if (auto* failed = std::get_if<RunOutcome>(&opened)) return std::move(*failed);
+  const auto document = std::get<std::shared_ptr<host::embedded::DocumentImpl>>(opened);
   if (onOpened) onOpened(*document);
 
   plugin::clsBexel bexel(ui);
-  loader::CommandContext context{bexel, application, picker};
+  loader::CommandContext context{bexel, application, picker, billOfMaterials};
   const loader::DefinedCommands defined =
       loader::DefineHostCommands(*application, *application, application->registry(),
                                  [&](const loader::CommandRow& row) { RunRow(outcome, row, context); });

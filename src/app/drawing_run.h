@@ -7,6 +7,7 @@
 // leaves it as it was.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ struct RunOutcome {
   loader::CommandResult result;  // what the command reported (the member's figures among its details)
 };
 
-// Writes a new drawing made from the template. An existing file is kept unless `replace`.
+// Writes a new drawing made from the template. An existing file is kept unless `replace`; a
+// name without the ".dxf" extension is refused (usage), a folder is no drawing file.
 RunOutcome MakeNewDrawing(const std::filesystem::path& file, bool replace);
 
 // The layers and styles of the template that the member drawing uses and `file` lacks.
@@ -47,7 +49,14 @@ std::vector<std::string> MissingTemplateContent(const std::filesystem::path& fil
 // with the usage exit code. A forms::UiScriptError (the script does not fit the dialog) is
 // passed on, with nothing saved. `onOpened` runs once the drawing is open, before the command
 // (for pickers that read the drawing).
+// `billOfMaterials`: where a command that draws parts writes their bill (see --bom).
 RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path& file, forms::Ui& ui,
-                        loader::Picker& picker, const std::function<void(host::Document&)>& onOpened = {});
+                        loader::Picker& picker, const std::function<void(host::Document&)>& onOpened = {},
+                        const std::filesystem::path& billOfMaterials = {});
+
+// What RunOnDrawing checks before it runs the command: the drawing opens and has the template's
+// content, and the command is one the host or the program knows. The outcome of the first
+// failed check (the exit code RunOnDrawing would give), or nothing when the run can go ahead.
+std::optional<RunOutcome> CheckRun(const std::string& command, const std::filesystem::path& file);
 
 }  // namespace bexel::app

@@ -4,6 +4,7 @@
 // the program alone. A command is one row: full name, default short name, description, icon
 // (a picture name), and the function that runs it. A row without a run function is a
 // command that is not available yet.
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -20,6 +21,8 @@ struct CommandContext {
   plugin::clsBexel& bexel;
   std::shared_ptr<host::Application> application;
   Picker& picker;
+  // Where a command that draws parts writes their bill of materials (CSV); empty: nowhere.
+  std::filesystem::path billOfMaterials = {};
 };
 
 using CommandRun = CommandResult (*)(CommandContext& context);

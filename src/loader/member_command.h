@@ -10,6 +10,7 @@
 // 4. The member is drawn at full size (member_sheet.h, sheet_drawing.h); with "制块" its
 //    entities then become one block referenced at the start point (member_block.h).
 // 5. dfhrstas, whatever happened.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ struct MemberCommandOptions {
   float textScale = 1;
   std::string textLayer = "H-文字";
   double dimensionGap = 800;  // 8 mm on paper at 1:100
+  std::filesystem::path billOfMaterials;  // written once the member is drawn; empty: none
 };
 
 struct MemberCommandResult {

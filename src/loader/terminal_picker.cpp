@@ -79,7 +79,8 @@ std::optional<std::string> TerminalPicker::ReadLine() {
 void TerminalPicker::InputEnded() const {
   if (inputIsTerminal_) return;
   out_ << "\n";
-  throw RuntimeError(ErrorNumber::InvalidCall, "标准输入不是终端，无法询问点；请用 --pick X,Y 事先给出各点");
+  throw RuntimeError(ErrorNumber::InvalidCall,
+                     "标准输入不是终端，无法询问点或规格文字；请用 --pick X,Y 事先给出各点，或用 --script");
 }
 
 std::optional<Point> TerminalPicker::PickPoint(std::string_view prompt) {
@@ -99,6 +100,7 @@ std::optional<std::string> TerminalPicker::PickText(std::string_view prompt) {
   for (std::size_t i = 0; i < texts.size(); ++i) out_ << "  " << i + 1 << ". " << texts[i] << "\n";
   out_ << prompt << " (序号或规格；直接回车取消): " << std::flush;
   const auto line = ReadLine();
+  if (!line) InputEnded();
   if (!line || line->empty()) return std::nullopt;
   const auto number = ParseNumber(*line);
   if (number && *number >= 1 && *number <= static_cast<double>(texts.size()) && *number == std::floor(*number)) {

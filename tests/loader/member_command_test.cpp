@@ -139,8 +139,9 @@ TEST_F(MemberCommandTest, ABeamWithoutBlockLiesInModelSpaceOnItsSlope) {
   }
 }
 
-TEST_F(MemberCommandTest, WithoutAFixedLengthTheEndPointIsPicked) {
+TEST_F(MemberCommandTest, WithoutAFixedLengthTheEndPointIsPickedAgainWhileTooClose) {
   picker_.AddPoint({0, 0});
+  picker_.AddPoint({120, -150});  // 192 from the start
   picker_.AddPoint({-3000, 4000});
   const MemberCommandResult result = Run([](forms::User& user) {
     user.Click({"optType", 0});
@@ -150,7 +151,9 @@ TEST_F(MemberCommandTest, WithoutAFixedLengthTheEndPointIsPicked) {
     user.Click("cmdOk");
   });
   ASSERT_EQ(result.status, CommandStatus::Drawn);
-  EXPECT_EQ(picker_.Prompts(), (std::vector<std::string>{"指定构件起点", "指定构件终点"}));
+  EXPECT_EQ(picker_.Prompts(), (std::vector<std::string>{"指定构件起点", "指定构件终点", "指定构件终点"}));
+  ASSERT_FALSE(picker_.Printed().empty());
+  EXPECT_EQ(picker_.Printed().front(), "终点离起点太近：构件长度192小于200，请重新指定终点");
   const auto points = OfKind<host::PointEntity>(Items(Space()));
   ASSERT_EQ(points.size(), 2u);
   ExpectAt(points[1]->Coordinates(), -3000, 4000);
