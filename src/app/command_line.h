@@ -2,7 +2,9 @@
 // The program's command line:
 //   trabex new FILE.dxf [--force]
 //   trabex COMMAND FILE.dxf [--script FILE] [--report FILE.json] [--png FILE.png]
-//                           [--pick X,Y ...] [--gui | --headless]
+//                           [--bom FILE.csv] [--pick X,Y ...] [--gui | --headless]
+//   trabex --help | --version
+// Everything it prints is Chinese, the usage and the errors of the command line included.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,17 +18,21 @@ struct CommandLine {
   std::string script;
   std::string report;
   std::string png;
+  std::string bom;
   std::vector<std::string> picks;
   bool gui = false;
   bool headless = false;
 };
 
-// The parsed command line, or the exit code after CLI11 printed help or an error.
+// The parsed command line, or the exit code after the usage, the version or an error was printed.
 struct ParsedCommandLine {
   std::optional<CommandLine> line;
   int exitCode = 0;
 };
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+std::string UsageText();
+std::string VersionText();
 
 }  // namespace bexel::app

@@ -1,5 +1,5 @@
-// trabex: makes drawings from the template and runs the member command on a drawing, with the
-// Qt dialog where a display exists, or headless with a script of user actions.
+// trabex: makes drawings from the template and runs a command of the command table on a
+// drawing, with the Qt dialogs where a display exists, or headless with a script of user actions.
 #include <QApplication>
 #include <QTimer>
 
@@ -126,19 +126,23 @@ int Run::Execute(int argc, char** argv) {
     given.AddPoint(*point);
   }
   host::Document* opened = nullptr;
-  loader::TerminalPicker terminal(std::cin, std::cout, [&opened] {
-    return opened ? loader::SpecTextsInDrawing(*opened) : std::vector<std::string>{};
-  });
+  // Picks nobody gave beforehand are asked on the terminal; input that is no terminal (a pipe)
+  // is read as typed, and when it runs out the command says it could not ask.
+  loader::TerminalPicker terminal(
+      std::cin, std::cout,
+      [&opened] { return opened ? loader::SpecTextsInDrawing(*opened) : std::vector<std::string>{}; },
+      ::isatty(STDIN_FILENO) != 0);
   const bool scripted = !line_.script.empty() && !gui_;
-  RunPicker picker(given, gui_ && ::isatty(STDIN_FILENO) ? &terminal : nullptr, scripted);
+  RunPicker picker(given, gui_ ? &terminal : nullptr, scripted);
 
   RunReport report;
   report.command = line_.command;
   report.drawing = line_.drawing;
   report.mode = gui_ ? "dialog" : "script";
   try {
-    report.outcome = RunOnDrawing(line_.command, line_.drawing, *ui_, picker, {},
-                                  [&opened](host::Document& document) { opened = &document; });
+    report.outcome = RunOnDrawing(
+        line_.command, line_.drawing, *ui_, picker, [&opened](host::Document& document) { opened = &document; },
+        line_.bom);
     if (scriptFailure_) std::rethrow_exception(scriptFailure_);
   } catch (const forms::UiScriptError& error) {
     report.outcome.exitCode = kExitBadScript;
@@ -170,10 +174,13 @@ int Main(int argc, char** argv) {
   auto actions = ReadScript(line.script);
   if (const int* code = std::get_if<int>(&actions)) return *code;
   const bool gui = line.gui || (!line.headless && line.script.empty() && HasDisplay());
-  if (gui && !HasDisplay()) return Say(kExitUsage, "没有显示器（DISPLAY 或 WAYLAND_DISPLAY），不能显示对话框");
-  if (!gui && line.script.empty()) {
+  if (!HasDisplay() && (gui || line.script.empty())) {
+    // A wrong command or drawing is said first: a display would not have helped.
+    if (const auto failed = CheckRun(line.command, line.drawing)) return Say(failed->exitCode, failed->message);
+    if (gui) return Say(kExitUsage, "没有显示器（DISPLAY 或 WAYLAND_DISPLAY），不能显示对话框");
     return Say(kExitUsage, "没有显示器时需要用 --script 给出对话框操作");
   }
+  if (!gui && line.script.empty()) return Say(kExitUsage, "--headless 需要用 --script 给出对话框操作");
   Run run(line, std::move(std::get<0>(actions)), gui);
   return run.Execute(argc, argv);
 }

@@ -38,12 +38,12 @@ MessageResult ScriptedUi::MessageBox(std::string_view text, std::string_view tit
                                      MessageIcon icon, MessageButtons buttons) {
   MessageResult result = MessageResult::Ok;
   if (buttons != MessageButtons::Ok) {
-    if (answers_.empty()) throw UiScriptError("no answer queued for \"" + std::string(text) + "\"");
+    if (answers_.empty()) throw UiScriptError("脚本没有给出消息框“" + std::string(text) + "”的回答");
     result = answers_.front();
     answers_.pop_front();
     const auto offered = OfferedAnswers(buttons);
     if (std::find(offered.begin(), offered.end(), result) == offered.end()) {
-      throw UiScriptError("the queued answer is not offered by \"" + std::string(text) + "\"");
+      throw UiScriptError("脚本给出的回答不是消息框“" + std::string(text) + "”提供的按钮");
     }
   }
   messages_.push_back(Message{std::string(text), std::string(title), icon, buttons, result});
@@ -51,7 +51,7 @@ MessageResult ScriptedUi::MessageBox(std::string_view text, std::string_view tit
 }
 
 void ScriptedUi::ShowModal(Form& form) {
-  if (scripts_.empty()) throw UiScriptError("no user script for the modal form " + form.Name());
+  if (scripts_.empty()) throw UiScriptError("脚本没有对话框 " + form.Name() + " 的操作");
   modalForms_.push_back(form.Name());
   form.Show();
   if (!form.Visible()) return;  // the form unloaded itself while loading
@@ -62,7 +62,7 @@ void ScriptedUi::ShowModal(Form& form) {
     User user(form);
     script(user);
   }
-  if (form.Visible()) throw UiScriptError("the dialog was left open: " + form.Name());
+  if (form.Visible()) throw UiScriptError("脚本结束时对话框仍然打开：" + form.Name());
   if (!modalStack_.empty()) modalStack_.back()->Reactivate();
 }
 
@@ -78,7 +78,7 @@ void ScriptedUi::PopupMenu(Form& /*form*/, MenuItem& menu) {
       return;
     }
   }
-  throw UiScriptError(menu.Id() + " has no item " + choice);
+  throw UiScriptError(menu.Id() + " 没有菜单项 " + choice);
 }
 
 }  // namespace bexel::forms

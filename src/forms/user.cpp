@@ -15,7 +15,7 @@ namespace bexel::forms {
 Control& ControlRef::Resolve(const Form& form) const {
   if (control_ != nullptr) {
     if (&control_->Parent() != &form) {
-      throw UiScriptError(control_->Id() + " is not a control of " + form.Name());
+      throw UiScriptError(control_->Id() + " 不是 " + form.Name() + " 的控件");
     }
     return *control_;
   }
@@ -23,7 +23,7 @@ Control& ControlRef::Resolve(const Form& form) const {
   if (found == nullptr) {
     std::string id = name_;
     if (index_ != kNoIndex) id += "(" + std::to_string(index_) + ")";
-    throw UiScriptError(form.Name() + " has no control " + id);
+    throw UiScriptError(form.Name() + " 没有控件 " + id);
   }
   return *found;
 }
@@ -85,10 +85,10 @@ bool User::Pick(const ControlRef& target, int index) {
   Control& control = target.Resolve(form_);
   auto* combo = dynamic_cast<ComboBox*>(&control);
   auto* list = dynamic_cast<ListBox*>(&control);
-  if (combo == nullptr && list == nullptr) throw UiScriptError(control.Id() + " has no items");
+  if (combo == nullptr && list == nullptr) throw UiScriptError(control.Id() + " 没有列表项");
   const int count = combo != nullptr ? combo->ListCount() : list->ListCount();
   if (index < 0 || index >= count) {
-    throw UiScriptError(control.Id() + " has no item " + std::to_string(index));
+    throw UiScriptError(control.Id() + " 没有第 " + std::to_string(index) + " 项");
   }
   return combo != nullptr ? combo->UserPick(index) : list->UserPick(index);
 }
@@ -104,7 +104,7 @@ bool User::Pick(const ControlRef& target, std::string_view item) {
       if (list->List(i) == item) return list->UserPick(i);
     }
   }
-  throw UiScriptError(control.Id() + " has no item \"" + std::string(item) + "\"");
+  throw UiScriptError(control.Id() + " 没有列表项“" + std::string(item) + "”");
 }
 
 bool User::Scroll(const ControlRef& target, int value) {

@@ -43,7 +43,7 @@ class User {
   T& Get(const ControlRef& target) const {
     Control& control = target.Resolve(form_);
     auto* typed = dynamic_cast<T*>(&control);
-    if (typed == nullptr) throw UiScriptError(control.Id() + " cannot take that action");
+    if (typed == nullptr) throw UiScriptError(control.Id() + " 不能执行这个操作");
     return *typed;
   }
 

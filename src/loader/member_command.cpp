@@ -1,6 +1,8 @@
 #include "loader/member_command.h"
 
 #include "common/error.h"
+#include "common/numbers.h"
+#include "loader/bill_of_materials.h"
 #include "loader/drawing_layers.h"
 #include "loader/member_block.h"
 #include "loader/member_order.h"
@@ -35,10 +37,40 @@ std::vector<std::string> AskDialog(plugin::clsBexel& bexel, Picker& picker, cons
   return fields;
 }
 
+// The start point, and the end point when the length is not fixed; an end point that leaves the
+// member shorter than the least length is asked for again. Nothing when a pick is cancelled.
+std::optional<MemberPlacement> PlaceByPicks(const MemberOrder& order, Picker& picker) {
+  const std::optional<Point> start = picker.PickPoint(kStartPrompt);
+  if (!start) return std::nullopt;
+  if (order.lengthFixed) return PlaceMember(order, *start, std::nullopt);
+  while (true) {
+    const std::optional<Point> end = picker.PickPoint(kEndPrompt);
+    if (!end) return std::nullopt;
+    const MemberPlacement placement = PlacementOf(order, *start, end);
+    if (placement.length >= kLeastMemberLength) return placement;
+    picker.Print("终点离起点太近：构件长度" + FormatFixed(placement.length, 0) + "小于200，请重新指定终点");
+  }
+}
+
 void Fail(MemberCommandResult& result, Picker& picker, const std::string& problem) {
   result.status = CommandStatus::Failed;
   result.problems.push_back(problem);
   picker.Print(problem);
+}
+
+// The bill of materials of the drawn member. A bill that cannot be written fails the command,
+// so that the drawing is not saved without the bill asked for.
+void WriteBill(MemberCommandResult& result, Picker& picker, const MemberOrder& order,
+               const std::filesystem::path& file) {
+  const PartsList parts = ListParts(result.sheet->params, order.detail.numbering, order.detail.firstNumber);
+  const std::string name = order.detail.on ? order.detail.memberName : order.specText;
+  const int count = order.detail.on ? order.detail.count : 1;
+  try {
+    WriteBillOfMaterials(file, parts, name, count);
+    picker.Print("材料表已写入：" + file.string());
+  } catch (const RuntimeError& error) {
+    Fail(result, picker, "材料表未能写入" + file.string() + "：" + error.description());
+  }
 }
 
 std::vector<std::shared_ptr<host::Entity>> EntitiesFrom(host::ModelSpace& space, long first) {
@@ -85,20 +117,51 @@ MemberCommandResult RunMemberCommand(plugin::clsBexel& bexel, const std::shared_
   }
   try {
     const MemberOrder order = MemberFromResult(result.fields);
-    const std::optional<Point> start = picker.PickPoint(kStartPrompt);
-    std::optional<Point> end;
-    if (start && !order.lengthFixed) end = picker.PickPoint(kEndPrompt);
-    if (!start || (!order.lengthFixed && !end)) {
+    const std::optional<MemberPlacement> placement = PlaceByPicks(order, picker);
+    if (!placement) {
       picker.Print("已取消，未绘制构件");
       return result;
     }
-    result.sheet = LayOutMember(order, PlaceMember(order, *start, end), options.dimensionGap);
+    result.sheet = LayOutMember(order, *placement, options.dimensionGap);
     auto document = application->ActiveDocument();
     Draw(result, bexel, *document, picker, order, *result.sheet);
+    if (result.status == CommandStatus::Drawn && !options.billOfMaterials.empty()) {
+      WriteBill(result, picker, order, options.billOfMaterials);
+    }
   } catch (const RuntimeError& error) {
     Fail(result, picker, error.description());
   }
   return result;
+}
+
+CommandResult ToCommandResult(const MemberCommandResult& member) {
+  CommandResult result;
+  result.status = member.status;
+  result.summary = member.status == CommandStatus::Drawn ? "构件已绘制" : "构件未能绘制";
+  result.fields = member.fields;
+  result.entities = member.entities;
+  result.problems = member.problems;
+  result.section = "member";
+  auto& details = result.details;
+  details = {{"entities", static_cast<long long>(member.entities)},
+             {"block", member.blockName},
+             {"problems", member.problems}};
+  if (const auto& sheet = member.sheet) {
+    details.push_back({"start", sheet->start});
+    details.push_back({"end", sheet->end});
+    details.push_back({"length", sheet->params.length});
+    details.push_back({"angle", sheet->params.angle});
+    details.push_back({"lines", static_cast<long long>(sheet->lines.size())});
+    details.push_back({"dimensions", static_cast<long long>(sheet->dimensions.size())});
+    details.push_back({"label", sheet->label ? DetailValue(sheet->label->text) : DetailValue(nullptr)});
+  }
+  return result;
+}
+
+CommandResult RunMember(CommandContext& context) {
+  MemberCommandOptions options;
+  options.billOfMaterials = context.billOfMaterials;
+  return ToCommandResult(RunMemberCommand(context.bexel, context.application, context.picker, options));
 }
 
 }  // namespace bexel::loader

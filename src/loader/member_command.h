@@ -10,12 +10,15 @@
 // 4. The member is drawn at full size (member_sheet.h, sheet_drawing.h); with "制块" its
 //    entities then become one block referenced at the start point (member_block.h).
 // 5. dfhrstas, whatever happened.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/interfaces/application.h"
+#include "loader/command_result.h"
+#include "loader/command_table.h"
 #include "loader/member_sheet.h"
 #include "loader/picker.h"
 #include "plugin/cls_bexel.h"
@@ -28,9 +31,8 @@ struct MemberCommandOptions {
   float textScale = 1;
   std::string textLayer = "H-文字";
   double dimensionGap = 800;  // 8 mm on paper at 1:100
+  std::filesystem::path billOfMaterials;  // written once the member is drawn; empty: none
 };
-
-enum class CommandStatus { Drawn, Cancelled, Failed };
 
 struct MemberCommandResult {
   CommandStatus status = CommandStatus::Cancelled;
@@ -43,5 +45,10 @@ struct MemberCommandResult {
 
 MemberCommandResult RunMemberCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
                                      Picker& picker, const MemberCommandOptions& options = {});
+
+// The member command as a row of the command table: with the default options, its result
+// told command-neutrally, the member's figures as the details of the section "member".
+CommandResult RunMember(CommandContext& context);
+CommandResult ToCommandResult(const MemberCommandResult& member);
 
 }  // namespace bexel::loader

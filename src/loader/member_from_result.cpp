@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/slope_text.h"
 #include "member/member_types.h"
 #include "member/settings_record.h"
 #include "preview/member_angle.h"
@@ -137,9 +138,14 @@ MemberOrder MemberFromResult(const Fields& f) {
   p.type = static_cast<preview::MemberType>(type);
   ReadSection(f, type, p);
 
-  order.slopeFixed = type != kGableColumn && Checked(f, kFixedSlope);
   order.slopeText = Trim(f[kSlope]);
-  p.angle = preview::MemberAngle(order.slopeText, order.slopeFixed);
+  if (type == kGableColumn) {
+    p.angle = preview::KeptSlopeAngle(order.slopeText, Checked(f, kFixedSlope));
+    order.slopeFixed = Checked(f, kFixedSlope) && SlopeRulePasses(SlopeRule::Beam, order.slopeText);
+  } else {
+    order.slopeFixed = Checked(f, kFixedSlope);
+    p.angle = preview::MemberAngle(order.slopeText, order.slopeFixed);
+  }
   order.lengthFixed = Checked(f, kFixedLength);
   p.length = order.lengthFixed ? Number(f, kLength) : kDefaultLength;
 

@@ -7,8 +7,9 @@
 // check box that was unavailable counts as off:
 // - second depth, width and flange thickness: only for types 0 to 2 with their box checked;
 //   the gable column uses the first values;
-// - fixed slope: types 0 to 2 (the gable column lies at angle 0 unless a picked end point
-//   gives the direction);
+// - fixed slope: the box's value for types 0 to 2; the gable column's box is unavailable but
+//   keeps its value and text, which set its direction as in the dialog (vertical after a column
+//   at "90度"), unless the text is no slope the beam rule accepts;
 // - left connection: columns only; right connection: columns with the box checked, and always
 //   for the column-type beam (its bottom connection);
 // - hang-downs: the left one with the left connection, the right one for columns with the
@@ -40,7 +41,7 @@ struct DetailOrder {
 struct MemberOrder {
   std::string specText;          // field 0, as the dialog built it
   preview::MemberParameters params;
-  bool slopeFixed = false;       // the slope box was available and checked
+  bool slopeFixed = false;       // the slope box was checked (and, for a gable column, its text a slope)
   std::string slopeText;         // the slope as typed ("10", "90度")
   bool lengthFixed = false;      // chkDingChang: otherwise the user picks the end point
   preview::SectionLabelInputs label;

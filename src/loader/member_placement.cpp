@@ -21,6 +21,14 @@ double AxisLength(const MemberOrder& order, double angle, double lengthValue) {
 }  // namespace
 
 MemberPlacement PlaceMember(const MemberOrder& order, Point start, std::optional<Point> end) {
+  const MemberPlacement placement = PlacementOf(order, start, end);
+  if (!(placement.length >= kLeastMemberLength)) {
+    throw RuntimeError(ErrorNumber::InvalidCall, "构件长度不能小于200，未绘制");
+  }
+  return placement;
+}
+
+MemberPlacement PlacementOf(const MemberOrder& order, Point start, std::optional<Point> end) {
   if (order.lengthFixed == end.has_value()) {
     throw RuntimeError(ErrorNumber::InvalidCall, order.lengthFixed ? "构件已定长，不需要终点" : "构件未定长，需要指定终点");
   }
@@ -33,9 +41,6 @@ MemberPlacement PlaceMember(const MemberOrder& order, Point start, std::optional
   } else {
     const double picked = Vertical(placement.angle) ? std::fabs(end->y - start.y) : std::fabs(end->x - start.x);
     placement.length = AxisLength(order, placement.angle, picked);
-  }
-  if (!(placement.length >= kLeastMemberLength)) {
-    throw RuntimeError(ErrorNumber::InvalidCall, "构件长度不能小于200，未绘制");
   }
   return placement;
 }

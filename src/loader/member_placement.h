@@ -29,4 +29,7 @@ struct MemberPlacement {
 // when the length comes out below the least length.
 MemberPlacement PlaceMember(const MemberOrder& order, Point start, std::optional<Point> end);
 
+// The same without the least length: the command asks again for an end point too close.
+MemberPlacement PlacementOf(const MemberOrder& order, Point start, std::optional<Point> end);
+
 }  // namespace bexel::loader

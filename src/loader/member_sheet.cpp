@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "loader/drawing_layers.h"
+#include "loader/member_detail.h"
+#include "loader/member_slope_mark.h"
+#include "loader/sheet_extent.h"
 #include "preview/elevation.h"
 
 namespace bexel::loader {
@@ -25,14 +28,23 @@ struct Extent {
   double high = std::numeric_limits<double>::lowest();
 };
 
-Extent ExtentAlong(const std::vector<SheetLine>& lines, Point origin, Point direction) {
+// The lines and the texts drawn so far, so that no dimension is drawn over a label.
+Extent ExtentAlong(const MemberSheet& sheet, Point origin, Point direction) {
   Extent e;
-  for (const SheetLine& line : lines) {
-    for (Point q : {line.a, line.b}) {
-      const double d = Dot(Minus(q, origin), direction);
-      e.low = std::min(e.low, d);
-      e.high = std::max(e.high, d);
-    }
+  const auto add = [&](Point q) {
+    const double d = Dot(Minus(q, origin), direction);
+    e.low = std::min(e.low, d);
+    e.high = std::max(e.high, d);
+  };
+  for (const SheetLine& line : sheet.lines) {
+    add(line.a);
+    add(line.b);
+  }
+  if (sheet.label) {
+    for (Point q : TextCorners(*sheet.label)) add(q);
+  }
+  for (const SheetText& note : sheet.notes) {
+    for (Point q : TextCorners(note)) add(q);
   }
   return e;
 }
@@ -42,8 +54,8 @@ void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation
   const Point along = Direction(theta);
   // The dimension line of the length stands on the side of flange 1 as shown.
   const Point across = Direction(elevation.mirrored ? theta - kPi / 2 : theta + kPi / 2);
-  const Extent lengthwise = ExtentAlong(sheet.lines, sheet.start, along);
-  const Extent crosswise = ExtentAlong(sheet.lines, sheet.start, across);
+  const Extent lengthwise = ExtentAlong(sheet, sheet.start, along);
+  const Extent crosswise = ExtentAlong(sheet, sheet.start, across);
   auto shown = [&](const char* name) { return Plus(elevation.Shown(elevation.points.At(name)), shift); };
   auto at = [&](Point direction, double d) { return PolarPoint(sheet.start, LineAngle({0, 0}, direction), d); };
 
@@ -53,6 +65,23 @@ void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation
                               .rotation = theta + kPi / 2});
   sheet.dimensions.push_back({.ext1 = shown("P2"), .ext2 = shown("Q2"), .line = at(along, lengthwise.high + gap),
                               .rotation = theta + kPi / 2});
+}
+
+void AddSlopeMark(MemberSheet& sheet, const MemberOrder& order, Point endOneTop) {
+  const SlopeMarkDrawing mark =
+      LayOutSlopeMark(endOneTop, order.slopeText, order.detail.on, order.detail.textHeight);
+  sheet.lines.insert(sheet.lines.end(), mark.lines.begin(), mark.lines.end());
+  sheet.notes.insert(sheet.notes.end(), mark.texts.begin(), mark.texts.end());
+}
+
+// The detail stands to the right of everything drawn so far, its top level with the top.
+void AddDetail(MemberSheet& sheet, const MemberOrder& order, double gap) {
+  const DrawnExtent drawn = ExtentOf(sheet);
+  const DetailDrawing detail = LayOutDetail(order.detail, ListParts(sheet.params, order.detail.numbering,
+                                                                    order.detail.firstNumber),
+                                            {drawn.right + 2 * gap, drawn.top});
+  sheet.lines.insert(sheet.lines.end(), detail.lines.begin(), detail.lines.end());
+  sheet.notes.insert(sheet.notes.end(), detail.texts.begin(), detail.texts.end());
 }
 
 // The preview's turn of the label. A member placed by a picked end point may point anywhere
@@ -92,7 +121,11 @@ MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placem
     sheet.label = SheetText{order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
                             LabelRotation(label->rotation)};
   }
+  if (order.dimensionSlope) {
+    AddSlopeMark(sheet, order, Plus(elevation.points.At("P1"), shift));
+  }
   AddDimensions(sheet, elevation, shift, dimensionGap);
+  if (order.detail.on) AddDetail(sheet, order, dimensionGap);
   return sheet;
 }
 

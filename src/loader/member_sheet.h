@@ -39,6 +39,7 @@ struct MemberSheet {
   std::optional<SheetText> label;
   std::vector<Point> endMarks;  // start and end of the member; none for a gable column
   std::vector<SheetDimension> dimensions;
+  std::vector<SheetText> notes;  // the slope mark's and the detail drawing's texts (middle aligned, level)
   Point start, end;             // the working points of end 1 and end 2
   preview::MemberParameters params;  // as drawn: placed length and angle, full size
 };

@@ -9,7 +9,7 @@ Picker::~Picker() = default;
 PickAnswer ScriptedPicker::Next(std::string_view prompt, const char* wanted) {
   prompts_.emplace_back(prompt);
   if (answers_.empty()) {
-    throw forms::UiScriptError("no " + std::string(wanted) + " queued for the prompt \"" + std::string(prompt) + "\"");
+    throw forms::UiScriptError("脚本没有给出提示“" + std::string(prompt) + "”要的" + std::string(wanted));
   }
   PickAnswer answer = std::move(answers_.front());
   answers_.pop_front();
@@ -17,17 +17,17 @@ PickAnswer ScriptedPicker::Next(std::string_view prompt, const char* wanted) {
 }
 
 std::optional<Point> ScriptedPicker::PickPoint(std::string_view prompt) {
-  PickAnswer answer = Next(prompt, "point");
+  PickAnswer answer = Next(prompt, "点");
   if (std::holds_alternative<PickCancelled>(answer)) return std::nullopt;
   if (const auto* point = std::get_if<PickedPoint>(&answer)) return point->at;
-  throw forms::UiScriptError("a text was queued where the prompt \"" + std::string(prompt) + "\" asks for a point");
+  throw forms::UiScriptError("提示“" + std::string(prompt) + "”要一个点，脚本给的是文字");
 }
 
 std::optional<std::string> ScriptedPicker::PickText(std::string_view prompt) {
-  PickAnswer answer = Next(prompt, "text");
+  PickAnswer answer = Next(prompt, "文字");
   if (std::holds_alternative<PickCancelled>(answer)) return std::nullopt;
   if (auto* text = std::get_if<PickedText>(&answer)) return std::move(text->text);
-  throw forms::UiScriptError("a point was queued where the prompt \"" + std::string(prompt) + "\" asks for a text");
+  throw forms::UiScriptError("提示“" + std::string(prompt) + "”要一个文字，脚本给的是点");
 }
 
 }  // namespace bexel::loader

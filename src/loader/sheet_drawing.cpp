@@ -38,8 +38,8 @@ void DrawEndMark(host::ModelSpace& modelSpace, Point at, DrawnSheet& drawn) {
   HostCall(drawn, "端点标记", [&] { Dress(*modelSpace.AddPoint(P3(at)), kAuxiliaryLayer); });
 }
 
-void DrawLabel(host::ModelSpace& modelSpace, const SheetText& label, DrawnSheet& drawn) {
-  HostCall(drawn, "截面标注", [&] {
+void DrawText(host::ModelSpace& modelSpace, const SheetText& label, const char* what, DrawnSheet& drawn) {
+  HostCall(drawn, what, [&] {
     auto text = modelSpace.AddText(label.text, P3(label.at), label.height);
     Dress(*text, kTextLayer);
     text->SetStyleName(kTextStyle);
@@ -57,7 +57,8 @@ DrawnSheet DrawSheet(plugin::clsBexel& bexel, host::ModelSpace& modelSpace, cons
     Count(drawn, bexel.lac3df(P3(line.a), P3(line.b), line.layer, static_cast<std::int16_t>(line.colour)));
   }
   for (Point mark : sheet.endMarks) DrawEndMark(modelSpace, mark, drawn);
-  if (sheet.label) DrawLabel(modelSpace, *sheet.label, drawn);
+  if (sheet.label) DrawText(modelSpace, *sheet.label, "截面标注", drawn);
+  for (const SheetText& note : sheet.notes) DrawText(modelSpace, note, "标注文字", drawn);
   for (const SheetDimension& d : sheet.dimensions) {
     const bool made = d.aligned ? bexel.kauqmdh(P3(d.ext1), P3(d.ext2), P3(d.line))
                                 : bexel.k1gjdfh(P3(d.ext1), P3(d.ext2), P3(d.line), d.rotation);

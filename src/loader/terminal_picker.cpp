@@ -5,12 +5,16 @@
 #include <istream>
 #include <ostream>
 
+#include "common/error.h"
 #include "common/numbers.h"
+#include "common/text_ops.h"
 #include "host/interfaces/entities.h"
 
 namespace bexel::loader {
 
 namespace {
+
+constexpr std::string_view kFullWidthComma = "，";
 
 // Letters, digits or "(" first, then at least three "x" each between digits: "H400x200x6x8".
 bool LooksLikeSpec(const std::string& text) {
@@ -30,7 +34,7 @@ bool LooksLikeSpec(const std::string& text) {
 }  // namespace
 
 std::optional<Point> ParsePointText(std::string_view text) {
-  std::string s(text);
+  std::string s = ReplaceAll(text, kFullWidthComma, " ");
   std::replace(s.begin(), s.end(), ',', ' ');
   std::vector<std::string> parts;
   std::string part;
@@ -61,23 +65,30 @@ std::vector<std::string> SpecTextsInDrawing(host::Document& document) {
   return texts;
 }
 
-TerminalPicker::TerminalPicker(std::istream& in, std::ostream& out, TextSource texts)
-    : in_(in), out_(out), texts_(std::move(texts)) {}
+TerminalPicker::TerminalPicker(std::istream& in, std::ostream& out, TextSource texts, bool inputIsTerminal)
+    : in_(in), out_(out), texts_(std::move(texts)), inputIsTerminal_(inputIsTerminal) {}
 
 std::optional<std::string> TerminalPicker::ReadLine() {
   std::string line;
   if (!std::getline(in_, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  line = Trim(line);
-  if (line.empty()) return std::nullopt;
-  return line;
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return std::string();
+  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+void TerminalPicker::InputEnded() const {
+  if (inputIsTerminal_) return;
+  out_ << "\n";
+  throw RuntimeError(ErrorNumber::InvalidCall,
+                     "标准输入不是终端，无法询问点或规格文字；请用 --pick X,Y 事先给出各点，或用 --script");
 }
 
 std::optional<Point> TerminalPicker::PickPoint(std::string_view prompt) {
   while (true) {
     out_ << prompt << " (x,y；直接回车取消): " << std::flush;
     const auto line = ReadLine();
-    if (!line) return std::nullopt;
+    if (!line) InputEnded();
+    if (!line || line->empty()) return std::nullopt;
     if (auto point = ParsePointText(*line)) return point;
     out_ << "需要一个点，例如 0,0\n";
   }
@@ -89,7 +100,8 @@ std::optional<std::string> TerminalPicker::PickText(std::string_view prompt) {
   for (std::size_t i = 0; i < texts.size(); ++i) out_ << "  " << i + 1 << ". " << texts[i] << "\n";
   out_ << prompt << " (序号或规格；直接回车取消): " << std::flush;
   const auto line = ReadLine();
-  if (!line) return std::nullopt;
+  if (!line) InputEnded();
+  if (!line || line->empty()) return std::nullopt;
   const auto number = ParseNumber(*line);
   if (number && *number >= 1 && *number <= static_cast<double>(texts.size()) && *number == std::floor(*number)) {
     return texts[static_cast<std::size_t>(*number) - 1];

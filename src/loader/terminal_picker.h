@@ -1,7 +1,8 @@
 #pragma once
-// The Picker of interactive runs on a terminal: a point is typed as "x,y" (or "x y"), a text is
-// chosen by its number from the drawing's spec texts or typed out; an empty line or end of input
-// cancels.
+// The Picker of interactive runs on a terminal: a point is typed as "x,y" (or "x y", "x，y"), a
+// text is chosen by its number from the drawing's spec texts or typed out; an empty line or end
+// of input cancels. When the input is no terminal and ends before a point was given, the user
+// could not be asked: that is an error (a RuntimeError naming --pick), not a cancel.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -15,21 +16,26 @@ namespace bexel::loader {
 class TerminalPicker : public Picker {
  public:
   using TextSource = std::function<std::vector<std::string>()>;
-  TerminalPicker(std::istream& in, std::ostream& out, TextSource texts);
+  TerminalPicker(std::istream& in, std::ostream& out, TextSource texts, bool inputIsTerminal = true);
 
   std::optional<Point> PickPoint(std::string_view prompt) override;
   std::optional<std::string> PickText(std::string_view prompt) override;
   void Print(std::string_view message) override;
 
  private:
+  // The trimmed line; nothing at the end of the input.
   std::optional<std::string> ReadLine();
+  // The end of the input: on a terminal the user's cancel, otherwise no user to ask.
+  void InputEnded() const;
 
   std::istream& in_;
   std::ostream& out_;
   TextSource texts_;
+  bool inputIsTerminal_;
 };
 
-// A point typed as "x,y" or "x y" (blanks around the numbers allowed); nothing otherwise.
+// A point typed as "x,y", "x，y" (the full-width comma) or "x y", blanks around the numbers
+// allowed; nothing otherwise.
 std::optional<Point> ParsePointText(std::string_view text);
 
 // The texts of the drawing's model space that look like section specs (a letter, digit or "("

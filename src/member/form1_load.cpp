@@ -66,8 +66,14 @@ void Form1::ReadDataFile() {
     return;
   }
   const std::vector<std::string> lines = ReadQuotedStrings(file, 2);
-  const std::optional<MemberSettings> stored = SplitSettings(lines[0]);
-  if (std::optional<std::vector<RestoreStep>> plan = stored ? RestorePlan(*stored) : std::nullopt) {
+  if (const std::optional<MemberSettings> stored = SplitSettings(lines[0])) {
+    // A record of the right length names the type to select first; a type that is none of the
+    // four stops the load, like any other failure reading the file, and the file stays.
+    const std::optional<std::vector<RestoreStep>> plan = RestorePlan(*stored);
+    if (!plan) {
+      throw RuntimeError(ErrorNumber::SubscriptOutOfRange,
+                         "上次保存的构件类型“" + (*stored)[kMemberType] + "”无效，应为0～3。");
+    }
     ApplyRestorePlan(*plan);
   } else {
     // Only the settings fall back to their defaults: the file and its spec set line stay (the

@@ -10,6 +10,7 @@
 #include "member/form1_inputs.h"
 #include "member/form1_preview_inputs.h"
 #include "member/live_checks.h"
+#include "member/member_types.h"
 #include "member/spec_text.h"
 #include "preview/fit.h"
 #include "preview/member_preview.h"
@@ -30,6 +31,12 @@ void Form1::YuLan() {
 }
 
 void Form1::Redraw() {
+  // A gable column has one depth, width and flange thickness. Applying a spec (a pick on
+  // screen, a list entry) checks the second-value boxes, whose handlers offer the inputs again;
+  // every redraw takes them away, so the checks, the spec text and the member agree.
+  if (mMemberType == kGableColumn) {
+    for (const char* second : {"txtJieMian2", "txtWidth2", "txtYiHou2"}) SetAvailable(second, false);
+  }
   if (const std::optional<CheckFailure> failure = FirstFailingLiveCheck(*inputs_)) {
     redrawPassed_ = false;
     ShowPreviewError(failure->firstLine, failure->secondLine, Ctl(failure->focus));

@@ -90,7 +90,10 @@ MemberParameters Member(const Reader& in, const CheckInputs& dialog) {
   p.tf1 = in.Whole("txtYiHou1");
   p.tf2 = in.Second(p.tf1, "chkYiHou", "txtYiHou2");
   p.length = in.On("chkDingChang") ? in.Number("txtDingChang") : kDefaultPreviewLength;
-  p.angle = preview::MemberAngle(dialog.Text("cboAngle"), in.On("chkAngle"));
+  // The gable column's slope box is unavailable but keeps its value, as the live checks read it.
+  p.angle = p.type == preview::MemberType::GableColumn
+                ? preview::KeptSlopeAngle(dialog.Text("cboAngle"), dialog.Checked("chkAngle"))
+                : preview::MemberAngle(dialog.Text("cboAngle"), in.On("chkAngle"));
   p.end1 = in.Plate(kEndOne);
   p.end2 = in.Plate(kEndTwo);
   p.plateMagnification = in.Factor("chkDuanBan", "cboDuanBan");

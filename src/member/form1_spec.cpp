@@ -105,7 +105,11 @@ void Form1::ListMouseUp(const forms::MouseEvent& event) {
 // it already. A host failure is reported; what was read before it stays.
 void Form1::ReadSpecsFromDrawing() {
   const std::shared_ptr<host::SelectionSet> selection = SpecSelection();
-  const auto show = [this] {
+  // The texts found are added together, and the set cut to its limit once, so that a text
+  // equal to the oldest entry is not dropped and added back.
+  std::vector<std::string> found;
+  const auto show = [this, &found] {
+    specs_.AddDrawingTexts(found);
     ShowSpecSet(-1);
     if (redrawPassed_) {
       SyncSpecList(Txt("txtGuiGe").Text());
@@ -118,7 +122,7 @@ void Form1::ReadSpecsFromDrawing() {
     selection->Select(host::kSelectAll, {0, 1}, {"TEXT", std::string(kSpecTextPattern)});
     for (long i = 0; i < selection->Count(); ++i) {
       if (const auto text = std::dynamic_pointer_cast<host::Text>(selection->Item(i))) {
-        specs_.AddDrawingTexts({text->TextString()});
+        found.push_back(text->TextString());
       }
     }
   } catch (...) {

@@ -18,6 +18,10 @@ double MemberAngle(std::string_view slopeText, bool slopeChecked) {
   return s == 0 ? 0 : std::atan(1 / s);
 }
 
+double KeptSlopeAngle(std::string_view slopeText, bool slopeChecked) {
+  return MemberAngle(slopeText, slopeChecked && SlopeRulePasses(SlopeRule::Beam, slopeText));
+}
+
 bool IsQuarterTurn(double angle) { return angle == kPi / 2; }
 bool IsThreeQuarterTurn(double angle) { return angle == 1.5 * kPi; }
 

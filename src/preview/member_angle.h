@@ -9,6 +9,11 @@ namespace bexel::preview {
 // the type-mismatch error.
 double MemberAngle(std::string_view slopeText, bool slopeChecked);
 
+// The angle of a member whose slope box is unavailable but keeps its value and text (the gable
+// column): a gable column after a column at "90度" stands vertical. A kept text that the beam's
+// slope rule refuses leaves the member at 0, since no check looks at it.
+double KeptSlopeAngle(std::string_view slopeText, bool slopeChecked);
+
 // True for the two vertical angles MemberAngle yields.
 bool IsQuarterTurn(double angle);
 bool IsThreeQuarterTurn(double angle);

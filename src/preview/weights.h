@@ -12,9 +12,22 @@ namespace bexel::preview {
 
 inline constexpr double STEEL_DENSITY = 7.85e-6;  // kg/mm³
 
+// The plate a weight term is cut from, as the term measures it: `pieces` plates of thickness ×
+// width × length (a tapered web has two widths; a triangular rib is the half of its
+// rectangle, `triangle`).
+struct PartSize {
+  double thickness = 0;
+  double width = 0;
+  double width2 = 0;  // the other end's width when it differs, else 0
+  double length = 0;
+  int pieces = 1;
+  bool triangle = false;
+};
+
 struct WeightTerm {
   std::string name;  // "flange 1", "web", "end plate 1", "ribs 1", "cap plate", ...
   double kg = 0;     // already rounded to two decimals
+  PartSize size;
 };
 
 struct MemberWeights {

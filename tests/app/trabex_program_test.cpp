@@ -171,15 +171,27 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
   const Case cases[] = {
       {"TB member.dxf --script bad.script", 3, "第2行"},
       {"TB member.dxf --script wrong.script", 3, "cmdNothing"},
-      {"TB member.dxf --script open.script", 3, "left open"},
+      {"TB member.dxf --script open.script", 3, "仍然打开"},
       {"TB member.dxf --script nopick.script", 3, "指定构件起点"},
       {"TB member.dxf --script cancel.script", 0, "已取消"},
       {"XX member.dxf --script cancel.script", 5, "未知命令"},
+      {"DH member.dxf --script cancel.script", 5, "命令“deltbs”（删除H钢）尚未提供"},  // a row without a run function
       {"TB member.dxf", 5, "--script"},
       {"TB missing.dxf --script cancel.script", 2, "missing.dxf"},
       {"TB garbage.dxf --script cancel.script", 2, "garbage.dxf"},
       {"new member.dxf", 2, "--force"},
+      // Without a display and a script the command and the file are checked first.
+      {"XX member.dxf", 5, "未知命令“XX”"},
+      {"TB missing.dxf", 2, "missing.dxf"},
+      {"TB folder.dxf", 2, "“folder.dxf”是文件夹"},
+      {"TB folder.dxf --script cancel.script", 2, "是文件夹"},
+      {"new folder.dxf --force", 2, "是文件夹"},
+      {"new member.txt", 5, ".dxf 结尾"},
+      {"--frob TB member.dxf", 5, "不认识的参数：--frob"},
+      {"TB", 5, "需要命令"},
+      {"--gui --headless TB member.dxf", 5, "不能同时使用"},
   };
+  fs::create_directory(Path("folder.dxf"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const Ran ran = Trabex(c.arguments);
@@ -189,6 +201,87 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
     EXPECT_EQ(Read("garbage.dxf"), garbage);
   }
   EXPECT_FALSE(fs::exists(Path("missing.dxf")));
+  EXPECT_FALSE(fs::exists(Path("member.txt")));
+  EXPECT_TRUE(fs::is_directory(Path("folder.dxf")));
+}
+
+TEST_F(TrabexProgramTest, SpeaksChineseAndKnowsItsVersion) {
+  const Ran help = Trabex("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* part : {"用法：", "trabex new FILE.dxf", "--bom FILE.csv", "退出码："}) {
+    EXPECT_NE(help.output.find(part), std::string::npos) << part;
+  }
+  const Ran version = Trabex("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_NE(version.output.find("Trabex V1.0"), std::string::npos);
+  // The argument parser's own words never reach the user.
+  for (const char* arguments : {"--help", "", "--pick", "TB a.dxf b.dxf", "--gui --headless TB a.dxf", "--x TB a.dxf"}) {
+    const std::string output = Trabex(arguments).output;
+    for (const char* english : {"Usage", "usage", "Options", "required", "expected", "Error", "error", "RUN"}) {
+      EXPECT_EQ(output.find(english), std::string::npos) << arguments << ": " << output;
+    }
+  }
+}
+
+// A beam with its detail drawing: read back by the independent reader, the parts table's texts
+// in the detail text height on the text layer, and the bill of materials adding up to the
+// dialog's total.
+TEST_F(TrabexProgramTest, DrawsTheDetailAndWritesTheBillOfMaterials) {
+  if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  ASSERT_EQ(Trabex("new detail.dxf").exitCode, 0);
+  const Ran ran = Trabex("TB detail.dxf --script '" EXAMPLES_DIR "/detail.script' --report detail.json --bom bom.csv");
+  ASSERT_EQ(ran.exitCode, 0) << ran.output;
+
+  const auto texts = bexel::testing::RunPython(R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("AUDIT %d" % len(doc.audit().errors))
+for e in doc.modelspace().query("TEXT"):
+    print("%s|%s|%g" % (e.dxf.layer, e.dxf.text, e.dxf.height))
+)PY", "'" + Path("detail.dxf").string() + "'");
+  ASSERT_TRUE(texts.has_value());
+  std::map<std::string, std::string> found;  // text -> "layer height"
+  std::istringstream lines(*texts);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "AUDIT 0");
+  while (std::getline(lines, line)) {
+    const std::size_t a = line.find('|');
+    const std::size_t b = line.rfind('|');
+    found[line.substr(a + 1, b - a - 1)] = line.substr(0, a) + " " + line.substr(b + 1);
+  }
+  const nlohmann::json report = Report("detail.json");
+  const auto& weights = report["dialog"]["weightTexts"];
+  const std::string single = weights[1];
+  const std::string all = weights[2];
+  for (const std::string& expected : std::vector<std::string>{"GL1  共4件", "编号", "规格", "1", "7", "翼缘板1", "-12x200x5960", "腹板", "合计",
+                                     "总重：" + single + " × 4 = " + all}) {
+    ASSERT_TRUE(found.count(expected)) << expected;
+    EXPECT_EQ(found[expected], "H-文字 100") << expected;
+  }
+
+  const std::string bom = Read("bom.csv");
+  ASSERT_EQ(bom.rfind("\xEF\xBB\xBF构件,编号,名称,规格,数量,单重(kg),重量(kg)\r\n", 0), 0u);
+  std::istringstream rows(bom);
+  std::string row, last;
+  double sum = 0;
+  int parts = 0;
+  std::getline(rows, row);
+  while (std::getline(rows, row)) {
+    if (row.find(",合计,") != std::string::npos) {
+      last = row;
+      break;
+    }
+    sum += std::stod(row.substr(row.rfind(',') + 1));
+    ++parts;
+  }
+  EXPECT_EQ(parts, 7);
+  const double total = std::stod(last.substr(last.rfind(',') + 1));
+  EXPECT_NEAR(sum, total, 1e-6);
+  EXPECT_NEAR(total, 4 * std::stod(single), 1e-6);  // the dialog's single weight times the count
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f kg", total);
+  EXPECT_EQ(all, text);
 }
 
 TEST_F(TrabexProgramTest, RefusesADrawingWithoutTheTemplateLayers) {

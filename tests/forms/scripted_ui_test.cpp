@@ -34,7 +34,7 @@ TEST(ScriptedUiTest, ADialogLeftOpenOrShownWithoutAScriptFailsTheRun) {
     form.ShowModal();
     ADD_FAILURE() << "no error";
   } catch (const UiScriptError& error) {
-    EXPECT_NE(std::string(error.what()).find("the dialog was left open"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find("对话框仍然打开"), std::string::npos);
   }
   ui.AddScript([](User& user) { user.Click("nothing"); });
   form.Hide();

@@ -2,6 +2,7 @@
 // the member, and the drawing receives it on its layers (or as one block).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -10,7 +11,10 @@
 #include "forms/scripted_ui.h"
 #include "forms/user.h"
 #include "host/embedded/application.h"
+#include "common/numbers.h"
+#include "loader/drawing_layers.h"
 #include "loader/member_command.h"
+#include "loader/member_parts.h"
 #include "loader/scripted_picker.h"
 #include "member/settings_record.h"
 #include "plugin/module_state.h"
@@ -135,8 +139,9 @@ TEST_F(MemberCommandTest, ABeamWithoutBlockLiesInModelSpaceOnItsSlope) {
   }
 }
 
-TEST_F(MemberCommandTest, WithoutAFixedLengthTheEndPointIsPicked) {
+TEST_F(MemberCommandTest, WithoutAFixedLengthTheEndPointIsPickedAgainWhileTooClose) {
   picker_.AddPoint({0, 0});
+  picker_.AddPoint({120, -150});  // 192 from the start
   picker_.AddPoint({-3000, 4000});
   const MemberCommandResult result = Run([](forms::User& user) {
     user.Click({"optType", 0});
@@ -146,10 +151,102 @@ TEST_F(MemberCommandTest, WithoutAFixedLengthTheEndPointIsPicked) {
     user.Click("cmdOk");
   });
   ASSERT_EQ(result.status, CommandStatus::Drawn);
-  EXPECT_EQ(picker_.Prompts(), (std::vector<std::string>{"指定构件起点", "指定构件终点"}));
+  EXPECT_EQ(picker_.Prompts(), (std::vector<std::string>{"指定构件起点", "指定构件终点", "指定构件终点"}));
+  ASSERT_FALSE(picker_.Printed().empty());
+  EXPECT_EQ(picker_.Printed().front(), "终点离起点太近：构件长度192小于200，请重新指定终点");
   const auto points = OfKind<host::PointEntity>(Items(Space()));
   ASSERT_EQ(points.size(), 2u);
   ExpectAt(points[1]->Coordinates(), -3000, 4000);
+}
+
+// The gable column's slope box is unavailable but keeps the column's "90度": it stands up.
+TEST_F(MemberCommandTest, AGableColumnAfterAColumnStandsVertical) {
+  picker_.AddPoint({100, 200});
+  const MemberCommandResult result = Run([](forms::User& user) {
+    user.Click({"optType", 3});
+    user.Click("cmdOk");
+  });
+  ASSERT_EQ(result.status, CommandStatus::Drawn);
+  ASSERT_TRUE(result.sheet);
+  EXPECT_DOUBLE_EQ(result.sheet->params.angle, std::numbers::pi / 2);
+  EXPECT_NEAR(result.sheet->end.x, 100, 1e-6);
+  EXPECT_GT(result.sheet->end.y, 200 + 1000);
+}
+
+// A level beam with the detail drawing: the parts table beside it carries the dialog's weights.
+TEST_F(MemberCommandTest, TheDetailDrawingListsThePartsWithTheDialogsWeights) {
+  picker_.AddPoint({0, 0});
+  std::string single, all;
+  const MemberCommandResult result = Run([&](forms::User& user) {
+    user.Click({"optType", 0});
+    user.Paste("cboAngle", "0");
+    user.Click("chkXTu");
+    user.Paste("txtGJName", "GL");
+    user.Paste("txtGJNum", "3");
+    user.Paste("txtXTZiGao", "120");
+    user.Click("chkID");
+    user.Paste("txtID", "7");
+    if (user.form().Get<forms::CheckBox>("chkGouJian").Value() == 0) user.Click("chkGouJian");  // and 标分件重
+    single = user.form().Get<forms::Label>("lbDanJian").Caption();
+    all = user.form().Get<forms::Label>("lbZong").Caption();
+    user.Click("cmdOk");
+  });
+  ASSERT_EQ(result.status, CommandStatus::Drawn);
+  const MemberSheet& sheet = *result.sheet;
+
+  std::map<std::string, Point> texts;
+  for (const SheetText& note : sheet.notes) {
+    EXPECT_EQ(note.height, 120) << note.text;
+    texts[note.text] = note.at;
+  }
+  for (const char* expected : {"GL  共3件", "编号", "名称", "规格", "数量", "单重(kg)", "重量(kg)", "7", "8", "翼缘板1",
+                               "腹板", "端板1", "合计"}) {
+    EXPECT_TRUE(texts.count(expected)) << expected;
+  }
+  EXPECT_TRUE(texts.count("总重：" + single + " × 3 = " + all)) << single << " " << all;
+  // The table's weights add up to the dialog's single weight.
+  const PartsList parts = ListParts(sheet.params, true, 7);
+  EXPECT_EQ(FormatFixed(parts.totalKg, 2) + " kg", single);
+  EXPECT_TRUE(texts.count(FormatFixed(parts.totalKg, 2)));
+  // Beside the member: right of everything the member's own lines reach.
+  double memberRight = -1e300;
+  for (const SheetLine& line : sheet.lines) {
+    if (line.layer != kTextLayer) memberRight = std::max({memberRight, line.a.x, line.b.x});
+  }
+  EXPECT_GT(texts["编号"].x, memberRight);
+  EXPECT_EQ(result.entities, static_cast<int>(Items(Space()).size()));
+}
+
+// The slope mark of the preview, at full size above end 1: the 1-in-10 triangle, "1" and "10".
+TEST_F(MemberCommandTest, TheSlopeMarkIsDrawnWhenTheDialogDimensionsTheSlope) {
+  for (bool mark : {true, false}) {
+    SCOPED_TRACE(mark);
+    picker_.AddPoint({0, 0});
+    const MemberCommandResult result = Run([&](forms::User& user) {
+      user.Click({"optType", 0});
+      user.Paste("cboAngle", "10");
+      if (mark) user.Click("chkDimPoDu");
+      user.Click("cmdOk");
+    });
+    ASSERT_EQ(result.status, CommandStatus::Drawn);
+    std::vector<SheetLine> triangle;
+    for (const SheetLine& line : result.sheet->lines) {
+      if (line.layer == kTextLayer) triangle.push_back(line);
+    }
+    if (!mark) {
+      EXPECT_TRUE(triangle.empty());
+      EXPECT_TRUE(result.sheet->notes.empty());
+      continue;
+    }
+    ASSERT_EQ(triangle.size(), 3u);
+    EXPECT_NEAR(Distance(triangle[0].a, triangle[0].b), 3000, 1e-6);  // the level leg, 10 × 300
+    ASSERT_EQ(result.sheet->notes.size(), 2u);
+    EXPECT_EQ(result.sheet->notes[0].text, "1");
+    EXPECT_EQ(result.sheet->notes[1].text, "10");
+    EXPECT_EQ(result.sheet->notes[1].height, 300);
+    // Above end 1, clear of the member's outline.
+    EXPECT_GT(triangle[0].a.y, result.sheet->start.y + 1000);
+  }
 }
 
 TEST_F(MemberCommandTest, APickedSpecTextReachesTheDialog) {

@@ -55,17 +55,24 @@ TEST(MemberFromResultTest, DerivesTheElevationAsTheDialogHadIt) {
          EXPECT_FALSE(o.lengthFixed);
          EXPECT_EQ(o.params.length, kDefaultLength);
        }},
-      {"gable column: second values, slope and plate widths unavailable",
+      {"gable column: second values and plate widths unavailable, the kept slope in force",
        BeamResult({{kMemberType, "3"}, {kTwoWidths, "1"}, {kWidth2, "300"}, {kPlateWidth1, "x"}, {kCentred, "1"},
-                   {kThickFlanges, "1"}, {kFlangeFactor, "2"}}),
+                   {kThickFlanges, "1"}, {kFlangeFactor, "2"}, {kSlope, "90度"}}),
        [](const MemberOrder& o) {
          EXPECT_EQ(o.params.type, MemberType::GableColumn);
          EXPECT_EQ(o.params.h2, 300);
          EXPECT_EQ(o.params.b2, 200);
-         EXPECT_EQ(o.params.angle, 0);
+         EXPECT_DOUBLE_EQ(o.params.angle, kPi / 2);
+         EXPECT_TRUE(o.slopeFixed);
          EXPECT_EQ(o.params.end1.width, 0);
          EXPECT_TRUE(o.params.centred);
          EXPECT_EQ(o.params.flangeMagnification, 0);
+       }},
+      {"gable column: a kept slope no check accepts leaves it level",
+       BeamResult({{kMemberType, "3"}, {kSlope, "0.3"}}),
+       [](const MemberOrder& o) {
+         EXPECT_EQ(o.params.angle, 0);
+         EXPECT_FALSE(o.slopeFixed);
        }},
       {"column with both connections, the right one hanging down",
        ColumnResult({{kRightHangDown, "1"}, {kRightHangLength, "120"}, {kExtension2, "zz"}}),

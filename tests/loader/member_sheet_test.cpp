@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "loader/member_sheet.h"
+#include "loader/sheet_extent.h"
 #include "loader/result_fields.h"
 
 namespace bexel::loader {
@@ -175,6 +176,43 @@ TEST(MemberSheetTest, TheLabelTurnsWithTheMemberAndStaysBesideIt) {
     const Reach reach = ReachAcrossLabel(c.sheet);
     EXPECT_TRUE(reach.low > c.sheet.label->height / 2 || reach.high < -c.sheet.label->height / 2)
         << reach.low << " .. " << reach.high;
+  }
+}
+
+}  // namespace
+}  // namespace bexel::loader
+
+namespace bexel::loader {
+namespace {
+
+// Every dimension's line and text stay clear of the section label, the slope mark and the
+// detail drawing's texts, and of each other, whatever the member.
+TEST(MemberSheetTest, NoDimensionOverlapsALabelOrAnotherDimension) {
+  const std::pair<const char*, testing::Fields> members[] = {
+      {"sloped beam with slope mark", BeamResult({{57, "1"}})},
+      {"level beam, label 700 high", BeamResult({{kFixedSlope, "0"}, {kSectionTextHeight, "700"}})},
+      {"beam with detail drawing", BeamResult({{kDetail, "1"}, {kLabelPartWeights, "1"}, {kLabelTotalWeight, "1"}})},
+      {"column, both connections", ColumnResult()},
+      {"column, left connection only", ColumnResult({{kRightJoint, "0"}})},
+      {"column, right connection only", ColumnResult({{kLeftJoint, "0"}})},
+      {"column at 270度, left only", ColumnResult({{kRightJoint, "0"}, {kSlope, "270度"}})},
+      {"column-type beam", ColumnResult({{kMemberType, "2"}, {kSlope, "10"}, {kLeftJoint, "0"}})},
+      {"gable column", BeamResult({{kMemberType, "3"}, {kSlope, "90度"}})},
+  };
+  for (const auto& [what, fields] : members) {
+    SCOPED_TRACE(what);
+    const MemberSheet sheet = Sheet(fields);
+    std::vector<std::array<Point, 4>> texts;
+    if (sheet.label) texts.push_back(TextCorners(*sheet.label));
+    for (const SheetText& note : sheet.notes) texts.push_back(TextCorners(note));
+    ASSERT_FALSE(texts.empty());
+    for (std::size_t i = 0; i < sheet.dimensions.size(); ++i) {
+      const auto band = DimensionBand(sheet.dimensions[i]);
+      for (std::size_t t = 0; t < texts.size(); ++t) EXPECT_FALSE(QuadsOverlap(band, texts[t])) << i << " " << t;
+      for (std::size_t j = i + 1; j < sheet.dimensions.size(); ++j) {
+        EXPECT_FALSE(QuadsOverlap(band, DimensionBand(sheet.dimensions[j]))) << i << " " << j;
+      }
+    }
   }
 }
 

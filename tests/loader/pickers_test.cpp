@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/error.h"
 #include "forms/ui.h"
 #include "host/embedded/application.h"
 #include "loader/scripted_picker.h"
@@ -18,6 +19,7 @@ TEST(PointTextTest, ReadsTwoNumbers) {
       {"1,2", Point{1, 2}},      {" -1.5 , 2e3 ", Point{-1.5, 2000}}, {"3 4", Point{3, 4}},
       {"1", std::nullopt},       {"1,2,3", std::nullopt},             {"a,b", std::nullopt},
       {"", std::nullopt},        {"1e999,0", std::nullopt},
+      {"0，0", Point{0, 0}},     {" 120 ， -30 ", Point{120, -30}},   {"1，2，3", std::nullopt},
   };
   for (const auto& [text, point] : cases) EXPECT_EQ(ParsePointText(text), point) << text;
 }
@@ -30,6 +32,20 @@ TEST(TerminalPickerTest, AsksAgainUntilAPointOrNothing) {
   EXPECT_NE(out.str().find("需要一个点"), std::string::npos);
   EXPECT_EQ(picker.PickPoint("指定构件终点"), std::nullopt);  // an empty line cancels
   EXPECT_EQ(picker.PickPoint("指定构件终点"), std::nullopt);  // so does the end of input
+}
+
+// Input that is no terminal (a pipe, /dev/null) and runs out: nobody could be asked.
+TEST(TerminalPickerTest, WithoutATerminalTheEndOfInputIsAnErrorNamingPick) {
+  std::istringstream in("\t5,6\r\n");
+  std::ostringstream out;
+  TerminalPicker picker(in, out, {}, false);
+  EXPECT_EQ(picker.PickPoint("指定构件起点"), (Point{5, 6}));
+  try {
+    picker.PickPoint("指定构件终点");
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_NE(error.description().find("--pick"), std::string::npos);
+  }
 }
 
 TEST(TerminalPickerTest, ChoosesASpecTextOfTheDrawingByNumberOrTakesItTyped) {
