@@ -1,0 +1,64 @@
+#include "loader/purlin_command.h"
+
+#include "common/error.h"
+#include "loader/commands.h"
+#include "purlin/settings_record.h"
+
+namespace bexel::loader {
+
+namespace {
+
+constexpr const char* kStartPrompt = "指定起点(檩条:屋脊端;墙梁:下端)";
+constexpr const char* kEndPrompt = "指定终点";
+
+long ModelSpaceCount(host::Application& application) { return application.ActiveDocument()->ModelSpace()->Count(); }
+
+}  // namespace
+
+PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
+                                     host::Registry& registry, Picker& picker, const PurlinCommandOptions& options) {
+  PurlinCommandResult result;
+  try {
+    std::string settings = registry.ReadString(kShortNamesKey, kPurlinSettingsValue).value_or("");
+    result.baseCount = ModelSpaceCount(*application);
+    for (;;) {
+      const std::string answer =
+          bexel.QiangLin(application, options.textHeight, settings, static_cast<std::int32_t>(result.baseCount));
+      result.calls.push_back({answer, ModelSpaceCount(*application)});
+      const auto split = purlin::SplitPurlinResult(answer);
+      if (!split) {
+        picker.Print("已取消");
+        return result;
+      }
+      settings = split->settings;
+      if (split->code == purlin::kPickPointsCode) {
+        const std::optional<Point> start = picker.PickPoint(kStartPrompt);
+        const std::optional<Point> end = start ? picker.PickPoint(kEndPrompt) : std::nullopt;
+        if (!end) {
+          picker.Print("已取消，未布置节板");
+          return result;
+        }
+        settings = purlin::WithPoints(settings, *start, *end);
+      } else if (split->code == purlin::kConfirmCode) {
+        result.settings = settings;
+        result.entities = static_cast<int>(ModelSpaceCount(*application) - result.baseCount);
+        result.status = CommandStatus::Drawn;
+        try {
+          registry.WriteString(kShortNamesKey, kPurlinSettingsValue, settings);
+        } catch (const RuntimeError& error) {
+          // The layout stands; only the next dialog starts without these settings.
+          result.problems.push_back("节板设置未能保存：" + error.description());
+          picker.Print(result.problems.back());
+        }
+        return result;
+      }
+    }
+  } catch (const RuntimeError& error) {
+    result.status = CommandStatus::Failed;
+    result.problems.push_back(error.description());
+    picker.Print(error.description());
+  }
+  return result;
+}
+
+}  // namespace bexel::loader
