@@ -1,6 +1,7 @@
 #include "loader/purlin_command.h"
 
 #include "common/error.h"
+#include "common/text_ops.h"
 #include "loader/commands.h"
 #include "purlin/settings_record.h"
 
@@ -16,10 +17,11 @@ long ModelSpaceCount(host::Application& application) { return application.Active
 }  // namespace
 
 PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
-                                     host::Registry& registry, Picker& picker, const PurlinCommandOptions& options) {
+                                     host::Registry* registry, Picker& picker, const PurlinCommandOptions& options) {
   PurlinCommandResult result;
   try {
-    std::string settings = registry.ReadString(kShortNamesKey, kPurlinSettingsValue).value_or("");
+    std::string settings =
+        registry != nullptr ? registry->ReadString(kShortNamesKey, kPurlinSettingsValue).value_or("") : "";
     result.baseCount = ModelSpaceCount(*application);
     for (;;) {
       const std::string answer =
@@ -44,7 +46,7 @@ PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_
         result.entities = static_cast<int>(ModelSpaceCount(*application) - result.baseCount);
         result.status = CommandStatus::Drawn;
         try {
-          registry.WriteString(kShortNamesKey, kPurlinSettingsValue, settings);
+          if (registry != nullptr) registry->WriteString(kShortNamesKey, kPurlinSettingsValue, settings);
         } catch (const RuntimeError& error) {
           // The layout stands; only the next dialog starts without these settings.
           result.problems.push_back("节板设置未能保存：" + error.description());
@@ -58,6 +60,40 @@ PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_
     result.problems.push_back(error.description());
     picker.Print(error.description());
   }
+  return result;
+}
+
+CommandResult RunPurlin(CommandContext& context) {
+  const PurlinCommandResult purlin = RunPurlinCommand(context.bexel, context.application, context.registry,
+                                                      context.picker);
+  CommandResult result;
+  result.status = purlin.status;
+  result.summary = purlin.status == CommandStatus::Drawn ? "节板已布置" : "节板未能布置";
+  result.entities = purlin.entities;
+  result.problems = purlin.problems;
+  if (!purlin.calls.empty()) {
+    if (const auto split = purlin::SplitPurlinResult(purlin.calls.back().result)) {
+      result.fields = SplitText(split->settings, purlin::kPurlinSeparator);
+      result.fields.insert(result.fields.begin(), split->code);
+    }
+  }
+  result.section = "purlin";
+  std::vector<std::string> codes;
+  std::vector<std::string> results;
+  std::vector<std::string> counts;
+  for (const PurlinCall& call : purlin.calls) {
+    const auto split = purlin::SplitPurlinResult(call.result);
+    codes.push_back(split ? split->code : "");
+    results.push_back(call.result);
+    counts.push_back(std::to_string(call.entitiesAfter - purlin.baseCount));
+  }
+  result.details = {{"baseCount", static_cast<long long>(purlin.baseCount)},
+                    {"codes", codes},
+                    {"results", results},
+                    {"entitiesAboveBase", counts},
+                    {"settings", purlin.settings},
+                    {"entities", static_cast<long long>(purlin.entities)},
+                    {"problems", purlin.problems}};
   return result;
 }
 

@@ -17,7 +17,8 @@
 
 #include "host/interfaces/application.h"
 #include "host/interfaces/registry.h"
-#include "loader/member_command.h"
+#include "loader/command_result.h"
+#include "loader/command_table.h"
 #include "loader/picker.h"
 #include "plugin/cls_bexel.h"
 
@@ -44,8 +45,13 @@ struct PurlinCommandResult {
   std::vector<std::string> problems;
 };
 
+// `registry` may be null: the dialog then opens without remembered settings and keeps none.
 PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
-                                     host::Registry& registry, Picker& picker,
+                                     host::Registry* registry, Picker& picker,
                                      const PurlinCommandOptions& options = {});
+
+// The command table's row: the loop above and its report (section "purlin": the base count,
+// each call's code and settings with the entities after it, the settings kept).
+CommandResult RunPurlin(CommandContext& context);
 
 }  // namespace bexel::loader

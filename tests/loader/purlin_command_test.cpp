@@ -55,7 +55,7 @@ class PurlinCommandTest : public ::testing::Test {
 
   PurlinCommandResult Run(std::initializer_list<Script> scripts) {
     for (const Script& script : scripts) ui_.AddScript(script);
-    return RunPurlinCommand(bexel_, app_, app_->registry(), picker_);
+    return RunPurlinCommand(bexel_, app_, &app_->registry(), picker_);
   }
   std::filesystem::path Save() {
     const auto file = root_.path() / "purlin.dxf";
