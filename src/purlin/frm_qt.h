@@ -100,6 +100,10 @@ class frmQT : public forms::Dialog {
   std::int32_t mCount = 0;
   bool mWallMode = false;
   bool mLoaded = false;
+
+  // The spacing boxes and their sum labels, found once: every keystroke in a box rewrites the sums.
+  std::array<forms::TextBox*, kRowCount> rowBoxes_{};
+  std::array<forms::Label*, kRowCount> sumLabels_{};
 };
 
 }  // namespace bexel::purlin

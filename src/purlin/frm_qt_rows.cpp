@@ -19,6 +19,10 @@ constexpr std::string_view kWallArrays[] = {"chkFX", "Img", "txtDt", "lbLeiJi"};
 }  // namespace
 
 void frmQT::WireRows() {
+  for (int i = 0; i < kRowCount; ++i) {
+    rowBoxes_[static_cast<std::size_t>(i)] = &Txt("txtDt", i);
+    sumLabels_[static_cast<std::size_t>(i)] = &Get<forms::Label>("lbLeiJi", i);
+  }
   Txt("txtD0").OnChange = [this] { CountOnEdit(); };
   Txt("txtD").OnChange = [this] { CountOnEdit(); };
   for (int i = 0; i < kRowCount; ++i) {
@@ -61,9 +65,11 @@ void frmQT::CountOnEdit() { UpdateCount(); }
 
 void frmQT::UpdateSums() {
   std::array<std::string, kRowCount> rows;
-  for (int i = 0; i < kRowCount; ++i) rows[static_cast<std::size_t>(i)] = Txt("txtDt", i).Text();
-  const auto sums = RunningSums(rows);
-  for (int i = 0; i < kRowCount; ++i) Get<forms::Label>("lbLeiJi", i).SetCaption(sums[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = rowBoxes_[i]->Text();
+  auto sums = RunningSums(rows);
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    if (sumLabels_[i]->Caption() != sums[i]) sumLabels_[i]->SetCaption(std::move(sums[i]));
+  }
 }
 
 void frmQT::SetRowImage(int row) {
