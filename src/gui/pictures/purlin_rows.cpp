@@ -46,16 +46,15 @@ void Draw(QPainter& painter, const QRect& area, Profile profile, bool down, bool
   // The column flange the girt is fixed to.
   Stroke(painter, frame, {{22.5, 0.5}, {22.5, frame.height - 0.5}}, kColumn, 2.5);
   switch (profile) {
-    case Profile::C:  // web against the column, flanges to the left, lips turned in
-      Stroke(painter, frame, {{8, 3}, {8, 1.5}, {19.5, 1.5}, {19.5, 12.5}, {8, 12.5}, {8, 11}}, kProfile, 1.4);
+    case Profile::C:  // web out from the column, both flanges up, lips turned in
+      Stroke(painter, frame, {{5.5, 3}, {2.5, 3}, {2.5, 11.5}, {20, 11.5}, {20, 3}, {17, 3}}, kProfile, 1.4);
       break;
-    case Profile::Z:  // web against the column, one flange to each side
-      Stroke(painter, frame, {{9, 3}, {9, 1.5}, {19.5, 1.5}, {19.5, 13.5}, {26, 13.5}}, kProfile, 1.4);
+    case Profile::Z:  // web out from the column, the outer flange up, the inner one down
+      Stroke(painter, frame, {{5.5, 2}, {2.5, 2}, {2.5, 7.5}, {20, 7.5}, {20, 13}, {17, 13}}, kProfile, 1.4);
       break;
-    case Profile::T:  // the plate's stem up, its flange on the column
-      Stroke(painter, frame, {{20, 2}, {20, 12}}, kPlate, 1.6);
-      Stroke(painter, frame, {{20, 7}, {4, 7}}, kPlate, 1.6);
-      Stroke(painter, frame, {{4, 4}, {4, 7}}, kPlate, 1.6);
+    case Profile::T:  // the plate's flange across, its stem up
+      Stroke(painter, frame, {{4, 11.5}, {20, 11.5}}, kPlate, 1.8);
+      Stroke(painter, frame, {{12, 11.5}, {12, 2}}, kPlate, 1.8);
       break;
   }
   painter.restore();

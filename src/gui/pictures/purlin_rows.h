@@ -1,6 +1,7 @@
 #pragma once
-// The row pictures of the purlin dialog's wall-girt rows: the profile beside the column flange,
-// its opening up ("S") or down ("X"), the column on the other side when mirrored ("J").
+// The row pictures of the purlin dialog's wall-girt rows: the profile as the layout inserts it
+// beside the column flange, its web out from the column and its flanges (a T plate's stem)
+// up ("S") or down ("X"), the column on the other side when mirrored ("J").
 // C and T pictures are 25 × 14 pixels, Z pictures 25 × 15; they scale to the area given.
 #include <QPainter>
 #include <QRect>
