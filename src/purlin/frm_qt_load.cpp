@@ -69,7 +69,8 @@ void frmQT::ShowPoints() {
 
 void frmQT::OnQueryUnload(forms::UnloadMode mode, bool& /*cancel*/) {
   if (mode != forms::UnloadMode::ControlMenu) return;
-  RemovePreview();
+  // A preview that cannot be removed is reported; the window still closes as a cancel.
+  Trapped([this] { RemovePreview(); });
   session::Session().gResult.clear();
 }
 
