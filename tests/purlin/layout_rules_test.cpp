@@ -5,6 +5,7 @@
 
 #include "common/geometry.h"
 #include "purlin/layout_rules.h"
+#include "purlin/profile_preview.h"
 
 namespace bexel::purlin {
 namespace {
@@ -99,6 +100,41 @@ TEST(RowImages, ByTypeFacingAndMirror) {
   EXPECT_EQ(RowImageName(kTypeZ, false, false), "ZX");
   EXPECT_EQ(RowImageName(kTypeT, true, true), "TS");
   EXPECT_EQ(RowImageName(kTypeT, false, true), "TX");
+}
+
+}  // namespace
+}  // namespace bexel::purlin
+
+namespace bexel::purlin {
+namespace {
+
+TEST(ProfilePreview, SignAndAngleFromTheRafterAngle) {
+  const Point c0 = ShapeC()[0];  // (70, 103)
+  struct Case {
+    float angle;
+    Point first;  // where the C outline starts: its last point, turned
+  };
+  const Point last = ShapeC().back();  // (70, 79)
+  const double a = 0.5;
+  const Case cases[] = {
+      {static_cast<float>(kPi), {last.x, last.y}},   // unturned
+      {0.0f, {-last.x, last.y}},                     // mirrored
+      {static_cast<float>(a), {last.x * std::cos(a) - last.y * std::sin(a), last.x * std::sin(a) + last.y * std::cos(a)}},
+      {static_cast<float>(-a), {-(last.x * std::cos(a) - last.y * std::sin(a)), last.x * std::sin(a) + last.y * std::cos(a)}},
+  };
+  EXPECT_EQ(c0, (Point{70, 103}));
+  for (const Case& c : cases) {
+    const auto paths = ProfilePreview(kTypeC, c.angle);
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_EQ(paths[0].points.size(), 13u);  // closed: from the last point through all twelve
+    EXPECT_NEAR(paths[0].points[0].x, c.first.x, 1e-5) << c.angle;
+    EXPECT_NEAR(paths[0].points[0].y, c.first.y, 1e-5) << c.angle;
+    EXPECT_EQ(paths[0].colour, kProfileColour);
+    EXPECT_EQ(paths[2].points.size(), 4u);  // the gusset is an open line
+    EXPECT_EQ(paths[2].colour, kPlateColour);
+  }
+  EXPECT_TRUE(ProfilePreview(kTypeT, 0.5f).empty());
+  EXPECT_EQ(ProfilePreview(kTypeZ, 0.0f)[0].points.size(), 13u);
 }
 
 }  // namespace
