@@ -1,6 +1,7 @@
 #include "loader/purlin_command.h"
 
 #include "common/error.h"
+#include "common/numbers.h"
 #include "common/text_ops.h"
 #include "loader/commands.h"
 #include "purlin/settings_record.h"
@@ -13,6 +14,29 @@ constexpr const char* kStartPrompt = "指定起点(檩条:屋脊端;墙梁:下�
 constexpr const char* kEndPrompt = "指定终点";
 
 long ModelSpaceCount(host::Application& application) { return application.ActiveDocument()->ModelSpace()->Count(); }
+
+std::string PointText(const host::Coordinates& p) {
+  return FormatFixed(p.at(0), 1) + "," + FormatFixed(p.at(1), 1);
+}
+
+// "INSERT name x,y xScale,yScale rotation" or "DIMENSION p1 p2 line rotation", entities from `first` on.
+std::vector<std::string> Described(host::ModelSpace& space, long first) {
+  std::vector<std::string> lines;
+  for (long i = first; i < space.Count(); ++i) {
+    const auto entity = space.Item(i);
+    if (const auto block = std::dynamic_pointer_cast<host::BlockReference>(entity)) {
+      lines.push_back("INSERT " + block->Name() + " " + PointText(block->InsertionPoint()) + " " +
+                      FormatFixed(block->XScaleFactor(), 3) + "," + FormatFixed(block->YScaleFactor(), 3) + " " +
+                      FormatFixed(block->Rotation(), 4));
+    } else if (const auto dim = std::dynamic_pointer_cast<host::DimRotated>(entity)) {
+      lines.push_back("DIMENSION " + PointText(dim->ExtLine1Point()) + " " + PointText(dim->ExtLine2Point()) + " " +
+                      PointText(dim->DimLinePoint()) + " " + FormatFixed(dim->Rotation(), 4));
+    } else {
+      lines.push_back(entity->ObjectName());
+    }
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -44,6 +68,7 @@ PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_
       } else if (split->code == purlin::kConfirmCode) {
         result.settings = settings;
         result.entities = static_cast<int>(ModelSpaceCount(*application) - result.baseCount);
+        result.layout = Described(*application->ActiveDocument()->ModelSpace(), result.baseCount);
         result.status = CommandStatus::Drawn;
         try {
           if (registry != nullptr) registry->WriteString(kShortNamesKey, kPurlinSettingsValue, settings);
@@ -92,6 +117,7 @@ CommandResult RunPurlin(CommandContext& context) {
                     {"results", results},
                     {"entitiesAboveBase", counts},
                     {"settings", purlin.settings},
+                    {"layout", purlin.layout},
                     {"entities", static_cast<long long>(purlin.entities)},
                     {"problems", purlin.problems}};
   return result;

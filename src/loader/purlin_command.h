@@ -41,6 +41,7 @@ struct PurlinCommandResult {
   long baseCount = 0;
   std::vector<PurlinCall> calls;
   std::string settings;  // the settings kept after a confirm
+  std::vector<std::string> layout;  // what the confirmed layout drew, entity by entity
   int entities = 0;      // entities the layout added to model space
   std::vector<std::string> problems;
 };

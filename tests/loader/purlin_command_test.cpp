@@ -99,6 +99,8 @@ TEST_F(PurlinCommandTest, RafterPickPreviewTwiceConfirmLeavesOneLayout) {
   EXPECT_EQ(result.calls[2].entitiesAfter, result.baseCount + 10);  // the first preview went first
   EXPECT_EQ(Code(result.calls[3]), "3");
   EXPECT_EQ(result.entities, 10);
+  ASSERT_EQ(result.layout.size(), 10u);
+  EXPECT_EQ(result.layout[0], "INSERT H-C型钢200 199.0,980.1 -1.000,0.800 -0.0997");
   EXPECT_EQ(app_->registry().ReadString(kShortNamesKey, kPurlinSettingsValue), result.settings);
 
   const std::string missing = bexel::testing::PythonCheckerMissing();
