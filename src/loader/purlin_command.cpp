@@ -65,6 +65,8 @@ PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_
           return result;
         }
         settings = purlin::WithPoints(settings, *start, *end);
+      } else if (split->code != purlin::kPreviewCode && split->code != purlin::kConfirmCode) {
+        throw RuntimeError(ErrorNumber::InvalidCall, "节板对话框返回了未知的结果“" + split->code + "”");
       } else if (split->code == purlin::kConfirmCode) {
         result.settings = settings;
         result.entities = static_cast<int>(ModelSpaceCount(*application) - result.baseCount);
