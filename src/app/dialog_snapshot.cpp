@@ -42,6 +42,7 @@ ControlState StateOf(const forms::Control& control) {
   s.visible = control.Visible();
   if (const auto* captioned = dynamic_cast<const forms::CaptionedControl*>(&control)) s.caption = captioned->Caption();
   if (const auto* edit = dynamic_cast<const forms::EditControl*>(&control)) s.text = edit->Text();
+  if (const auto* image = dynamic_cast<const forms::Image*>(&control)) s.picture = image->PictureName();
   if (const auto* combo = dynamic_cast<const forms::ComboBox*>(&control)) {
     s.listIndex = combo->ListIndex();
     s.items = Items(*combo);

@@ -17,6 +17,7 @@ struct ControlState {
   bool visible = true;
   std::optional<std::string> text;     // text and combo boxes, the selected list box item
   std::optional<std::string> caption;  // captioned controls
+  std::optional<std::string> picture;  // images and picture boxes: the picture shown by name
   std::optional<int> value;            // check boxes (0, 1, 2), option buttons (0, 1), scroll bars
   std::optional<int> listIndex;        // combo and list boxes
   std::vector<std::string> items;      // combo and list boxes

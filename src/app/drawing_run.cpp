@@ -206,7 +206,7 @@ RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path&
   if (onOpened) onOpened(*document);
 
   plugin::clsBexel bexel(ui);
-  loader::CommandContext context{bexel, application, picker, billOfMaterials};
+  loader::CommandContext context{bexel, application, picker, billOfMaterials, &application->registry()};
   const loader::DefinedCommands defined =
       loader::DefineHostCommands(*application, *application, application->registry(),
                                  [&](const loader::CommandRow& row) { RunRow(outcome, row, context); });

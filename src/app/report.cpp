@@ -52,6 +52,7 @@ Json ControlJson(const ControlState& c) {
   j["enabled"] = c.enabled;
   j["visible"] = c.visible;
   if (c.caption) j["caption"] = *c.caption;
+  if (c.picture) j["picture"] = *c.picture;
   if (c.text) j["text"] = *c.text;
   if (c.value) j["value"] = *c.value;
   if (c.listIndex) j["listIndex"] = *c.listIndex;

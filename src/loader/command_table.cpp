@@ -4,6 +4,7 @@
 
 #include "common/text_ops.h"
 #include "loader/member_command.h"
+#include "loader/purlin_command.h"
 
 namespace bexel::loader {
 
@@ -13,7 +14,7 @@ const CommandRow kHostCommands[] = {
     {"Trabex", "TB", "绘制H钢", "icon_trabex", &RunMember},
     {"deltbs", "DH", "删除H钢", "icon_deltbs", nullptr},
     {"deltbf", "DF", "删除辅助线", "icon_deltbf", nullptr},
-    {"pjbsc", "PJB", "墙檩节板生成", "icon_pjbsc", nullptr},
+    {"pjbsc", "PJB", "墙檩节板生成", "icon_pjbsc", &RunPurlin},
     {"DaKongHG", "DK", "端板打孔", "icon_dakonghg", nullptr},
 };
 

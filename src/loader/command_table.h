@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/interfaces/application.h"
+#include "host/interfaces/registry.h"
 #include "loader/command_result.h"
 #include "loader/picker.h"
 #include "plugin/cls_bexel.h"
@@ -23,6 +24,9 @@ struct CommandContext {
   Picker& picker;
   // Where a command that draws parts writes their bill of materials (CSV); empty: nowhere.
   std::filesystem::path billOfMaterials = {};
+  // The user's registry, where a command keeps what it remembers between runs (the purlin
+  // layout's settings); null: nothing is remembered.
+  host::Registry* registry = nullptr;
 };
 
 using CommandRun = CommandResult (*)(CommandContext& context);

@@ -40,6 +40,13 @@ class clsBexel {
   std::vector<std::string> jkdf4u(const std::optional<host::TrueColor>& Col, float Sc, const std::string& La,
                                   const std::string& s);
 
+  // Opens the purlin dialog: takes the session from `AObj`, keeps the base count `n` and the
+  // settings `strSet` the dialog restores, centres the dialog on the host window, sets the
+  // reference text height after the dialog loaded, shows it modally and returns its result
+  // whole ("" for a cancel; otherwise a code, "|" and the 42 settings).
+  std::string QiangLin(std::shared_ptr<host::Application> AObj, double ZiGao, const std::string& strSet,
+                       std::int32_t n);
+
   // Drawing primitives: each creates one entity in the session's model space, sets its
   // properties in a fixed order and reports success.
   bool lac3df(const host::Coordinates& p1, const host::Coordinates& p2, const std::string& Layer, std::int16_t Col);

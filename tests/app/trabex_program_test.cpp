@@ -153,6 +153,48 @@ TEST_F(TrabexProgramTest, DesignsTheExampleColumnWithBothConnections) {
   EXPECT_EQ(report["returnedFields"][58], "1");
 }
 
+TEST_F(TrabexProgramTest, LaysOutTheExamplePurlinsAndGirtsAndKeepsTheirSettings) {
+  if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  ASSERT_EQ(Trabex("new purlin.dxf").exitCode, 0);
+  Ran ran = Trabex("PJB purlin.dxf --script '" EXAMPLES_DIR "/purlin_rafter.script' --report rafter.json --png rafter.png");
+  ASSERT_EQ(ran.exitCode, 0) << ran.output;
+  nlohmann::json report = Report("rafter.json");
+  EXPECT_EQ(report["status"], "drawn");
+  EXPECT_EQ(report["purlin"]["codes"], nlohmann::json({"1", "2", "2", "3"}));
+  // The rafter is 9045 long: first 200, then 1600 (6 plates), then 1500 (6 plates).
+  EXPECT_EQ(report["purlin"]["entitiesAboveBase"], nlohmann::json({"0", "12", "12", "12"}));
+  bool sawImage = false;
+  for (const auto& control : report["dialog"]["controls"]) {
+    if (control["name"] == "Img" && control["index"] == 0) sawImage = control["picture"] == "CS";
+  }
+  EXPECT_TRUE(sawImage);
+  EXPECT_GT(fs::file_size(Path("rafter.png")), 0u);
+
+  ran = Trabex("pjbsc purlin.dxf --script '" EXAMPLES_DIR "/girt_column.script' --report column.json");
+  ASSERT_EQ(ran.exitCode, 0) << ran.output;
+  report = Report("column.json");
+  EXPECT_EQ(report["purlin"]["codes"], nlohmann::json({"1", "2", "3"}));
+  const auto entities = Entities("purlin.dxf");
+  EXPECT_EQ(entities.at("AUDIT 0 0"), 1);
+  EXPECT_EQ(entities.at("INSERT H-C型钢200"), 6);
+  EXPECT_EQ(entities.at("INSERT H-Z型钢200"), 5);
+  EXPECT_EQ(entities.at("DIMENSION H-标注QL 10"), 11);
+
+  // The next run opens with the girts' settings; its cancel leaves the drawing as it was.
+  const std::string before = Read("purlin.dxf");
+  Write("cancel.script", "cancel\n");
+  ran = Trabex("PJB purlin.dxf --script cancel.script --report cancel.json");
+  ASSERT_EQ(ran.exitCode, 0) << ran.output;
+  report = Report("cancel.json");
+  EXPECT_EQ(report["status"], "cancelled");
+  for (const auto& control : report["dialog"]["controls"]) {
+    if (control["name"] == "lbPt2") {
+      EXPECT_EQ(control["caption"], "终点:0,9000");
+    }
+  }
+  EXPECT_EQ(Read("purlin.dxf"), before);
+}
+
 TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
   ASSERT_EQ(Trabex("new member.dxf").exitCode, 0);
   const std::string before = Read("member.dxf");
