@@ -40,6 +40,10 @@ class clsBexel {
   std::vector<std::string> jkdf4u(const std::optional<host::TrueColor>& Col, float Sc, const std::string& La,
                                   const std::string& s);
 
+  // Opens the bolt-hole dialog and returns its record split at "|" (27 fields); a cancelled
+  // dialog gives no elements.
+  std::vector<std::string> DaKong();
+
   // Drawing primitives: each creates one entity in the session's model space, sets its
   // properties in a fixed order and reports success.
   bool lac3df(const host::Coordinates& p1, const host::Coordinates& p2, const std::string& Layer, std::int16_t Col);
