@@ -6,6 +6,7 @@
 // and corner cut; the two spacing frames with their sums and overhangs; the capacity block; the
 // buttons. Right: the picture of the joint type, 456 x 496 pixels.
 #include "boltholes/frm_da_kong.h"
+#include "boltholes/spacing_limits.h"
 
 namespace bexel::boltholes {
 namespace {
@@ -142,7 +143,7 @@ void Fill(forms::ComboBox& combo, const std::string_view (&items)[N]) {
 }
 
 template <std::size_t N>
-void Caption(forms::Form& form, std::string_view name, const std::string_view (&captions)[N]) {
+void SetCaptions(forms::Form& form, std::string_view name, const std::string_view (&captions)[N]) {
   for (std::size_t i = 0; i < N; ++i) form.Get<forms::CaptionedControl>(name, static_cast<int>(i)).SetCaption(std::string(captions[i]));
 }
 
@@ -153,10 +154,10 @@ void frmDaKong::CreateLayout() {
   Move(0, 0, 13800, 8160);
   SetScaleSize(912, 512);
   forms::CreateControls(*this, kPlaces);
-  Caption(*this, "optJieTou", kJointCaptions);
-  Caption(*this, "optDingWei", kPositionCaptions);
-  Caption(*this, "optKongDong", kSymbolCaptions);
-  Caption(*this, "chkBu", kStiffenerCaptions);
+  SetCaptions(*this, "optJieTou", kJointCaptions);
+  SetCaptions(*this, "optDingWei", kPositionCaptions);
+  SetCaptions(*this, "optKongDong", kSymbolCaptions);
+  SetCaptions(*this, "chkBu", kStiffenerCaptions);
   for (int row = 0; row < kSpacingRows; ++row) {
     Get<forms::Label>("LbJia", row).SetCaption(RowName(true, row));
     Get<forms::Label>("LbJian", row).SetCaption(RowName(false, row));

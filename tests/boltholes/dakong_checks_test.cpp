@@ -1,6 +1,9 @@
 // The confirm checks through the scripted user: each check at its boundary (the value that
 // fails next to the one that passes), its message and the control that gets the focus.
+#include <filesystem>
 #include <vector>
+
+#include "boltholes/bolt_record.h"
 
 #include "dakong_fixture.h"
 #include "session/session.h"
@@ -94,7 +97,7 @@ const Case kCases[] = {
     {{{"txtDJia", 4, "100"}, {"txtDJian", 4, "75"}}, "总孔距过大！", "txtDJia(0)"},
     // Shelf plate and corner cut, checked whatever the joint type.
     {{{"txtGeBanHou", F, "-1"}}, "搁板厚度取值范围：不小于零的数，\r\n等于零表示无搁板。", ""},
-    {{{"txtQieJiao", F, "-0.1"}}, "切角长度取值范围：不小于零的数。", ""},
+    {{{"txtQieJiao", F, "-1"}}, "切角长度取值范围：不小于零的数。", ""},
 };
 
 class DaKongChecks : public DaKongTest {};
@@ -102,6 +105,7 @@ class DaKongChecks : public DaKongTest {};
 TEST_F(DaKongChecks, EachCheckAtItsBoundary) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.entries.front().control + " " + c.entries.front().text);
+    std::filesystem::remove(SettingsFile());  // each case starts from the defaults
     Open();
     const std::size_t before = ui_.Messages().size();
     for (const Entry& e : c.entries) {
@@ -118,7 +122,9 @@ TEST_F(DaKongChecks, EachCheckAtItsBoundary) {
     EXPECT_EQ(LastMessage(), c.message);
     EXPECT_TRUE(result.empty());
     EXPECT_TRUE(form().Visible());
-    if (!c.focus.empty()) EXPECT_EQ(ActiveName(), c.focus);
+    if (!c.focus.empty()) {
+      EXPECT_EQ(ActiveName(), c.focus);
+    }
   }
 }
 

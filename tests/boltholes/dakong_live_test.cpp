@@ -13,7 +13,7 @@ class DaKongLive : public DaKongTest {
     for (int i : indices) texts.push_back(Label(i));
     return texts;
   }
-  bool Visible(std::string_view name, int index) const { return form_->Ctl(name, index).Visible(); }
+  bool Visible(std::string_view name, int index) const { return form_->Get<forms::Control>(name, index).Visible(); }
 };
 
 TEST_F(DaKongLive, DefaultSpliceShowsItsFigures) {
@@ -26,8 +26,8 @@ TEST_F(DaKongLive, DefaultSpliceShowsItsFigures) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_TRUE(Visible("lbDian", i));
     const auto& value = form().Get<forms::Label>("Lb", 65 + i);
-    EXPECT_EQ(form().Ctl("lbDian", i).Left(), value.Left() + value.Width() + 1);
-    EXPECT_EQ(form().Ctl("lbM", i).Left(), form().Ctl("lbDian", i).Left() + 5);
+    EXPECT_EQ(form().Get<forms::Control>("lbDian", i).Left(), value.Left() + value.Width() + 1);
+    EXPECT_EQ(form().Get<forms::Control>("lbM", i).Left(), form().Get<forms::Control>("lbDian", i).Left() + 5);
   }
   EXPECT_EQ(form().Get<forms::ComboBox>("cboPoDu").DropDownRows(), 17);
   EXPECT_EQ(form().Get<forms::PictureBox>("Pic").PictureName(), "LIANGL");
@@ -36,6 +36,7 @@ TEST_F(DaKongLive, DefaultSpliceShowsItsFigures) {
 TEST_F(DaKongLive, KeystrokesInASpacingBoxRefreshSumAndCapacity) {
   Open();
   user().Focus({"txtDJia", 3});
+  user().KeyDown({"txtDJia", 3}, forms::kKeyEnd);
   user().KeyPress({"txtDJia", 3}, forms::kKeyBackspace);  // "100" -> "10": below the row's limit
   EXPECT_EQ(Label(23), "孔距总和260");
   EXPECT_EQ(Labels({63, 64, 65, 66}), (std::vector<std::string>{"=225KN", "=", "=", "="}));

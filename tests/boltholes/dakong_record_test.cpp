@@ -106,8 +106,8 @@ TEST_F(DaKongRecord, AnIndexOutsideTheOptionsIsReportedAndTheFlagsCleared) {
   Store(line);
   Open();
   EXPECT_EQ(LastMessage(), "下标越界");
-  EXPECT_EQ(form().Ctl("cboDuanBan").Tag(), "");
-  EXPECT_EQ(form().Ctl("cboXingGang").Tag(), "");
+  EXPECT_EQ(form().Get<forms::Control>("cboDuanBan").Tag(), "");
+  EXPECT_EQ(form().Get<forms::Control>("cboXingGang").Tag(), "");
   user().Paste({"txtDJia", 3}, "90");  // the handlers work again
   EXPECT_EQ(Label(23), "孔距总和340");
 }

@@ -187,18 +187,22 @@ std::shared_ptr<DrawingEntity> ReadInsert(Drawing& drawing, const Tags& tags) {
   return Make<BlockReferenceImpl>(drawing, r, c, std::move(d));
 }
 
-// The dimension's own DIMSCALE, when its extended data holds exactly that override.
-std::optional<double> ReadScaleOverride(const Tags& tags, std::size_t from) {
-  static const int kCodes[] = {1001, 1000, 1002, 1070, 1040, 1002};
-  if (tags.size() - from != std::size(kCodes)) throw NotModelled{};
-  for (std::size_t k = 0; k < std::size(kCodes); ++k) {
-    if (tags[from + k].code != kCodes[k]) throw NotModelled{};
-  }
-  if (tags[from].value != "ACAD" || tags[from + 1].value != "DSTYLE" || tags[from + 2].value != "{" ||
-      TagInteger(tags[from + 3]) != 40 || tags[from + 5].value != "}") {
+// The dimension's own DIMSCALE and DIMLFAC, when its extended data holds exactly those
+// overrides (one or both, each once).
+void ReadScaleOverrides(const Tags& tags, std::size_t from, DimensionData& d) {
+  const std::size_t count = tags.size() - from;
+  if (count != 6 && count != 8) throw NotModelled{};
+  if (tags[from].code != 1001 || tags[from].value != "ACAD" || tags[from + 1].code != 1000 ||
+      tags[from + 1].value != "DSTYLE" || tags[from + 2].code != 1002 || tags[from + 2].value != "{" ||
+      tags.back().code != 1002 || tags.back().value != "}") {
     throw NotModelled{};
   }
-  return TagNumber(tags[from + 4]);
+  for (std::size_t k = from + 3; k + 1 < tags.size(); k += 2) {
+    if (tags[k].code != 1070 || tags[k + 1].code != 1040) throw NotModelled{};
+    std::optional<double>& target = TagInteger(tags[k]) == 40 ? d.scale : d.linearScale;
+    if (target || (TagInteger(tags[k]) != 40 && TagInteger(tags[k]) != 144)) throw NotModelled{};
+    target = TagNumber(tags[k + 1]);
+  }
 }
 
 std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, const Tags& tags, std::string& block) {
@@ -220,7 +224,7 @@ std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, const Tags& tags,
       case 52: case 53: return TagNumber(tag) == 0;
       case 71: case 72: case 41: case 42: return true;  // worked out again when written
       case 1001:
-        d.scale = ReadScaleOverride(tags, r.Index());
+        ReadScaleOverrides(tags, r.Index(), d);
         r.Skip(tags.size());
         return true;
       default: return false;
