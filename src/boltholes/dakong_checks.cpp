@@ -133,12 +133,12 @@ Verdict HoleAllowance(DaKongCheck& c, const Row& row) {
 
 bool Filled(const DaKongCheck& c, std::string_view group, int index) { return !Trim(c.Text(group, index)).empty(); }
 
-// Row k >= 1 of a group counts while the boxes 1 ... k are all filled.
+// Row k >= 1 of a group counts while the boxes 1 ... k are all filled. The rows of a group run
+// in order, so the group's flag says whether the boxes before k were.
 bool RowInGroup(const DaKongCheck& c, const Row& row) {
-  for (int k = 1; k <= row.inputIndex; ++k) {
-    if (!Filled(c, row.input, k)) return false;
-  }
-  return true;
+  bool& open = row.input == kUpper ? c.upperOpen : c.lowerOpen;
+  if (open && !Filled(c, row.input, row.inputIndex)) open = false;
+  return open;
 }
 
 Verdict Spacing(DaKongCheck& c, const Row& row) {
@@ -249,6 +249,7 @@ void StartSpacings(DaKongCheck& check) {
   check.upper.clear();
   check.lower.clear();
   check.lastUpper = check.lastLower = 0;
+  check.upperOpen = check.lowerOpen = true;
 }
 
 void Replace(std::string& text, std::string_view key, const std::string& value) {

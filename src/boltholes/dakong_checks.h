@@ -52,6 +52,8 @@ class DaKongCheck {
   double holeDiameter = 0;    // M + Da
   std::vector<long> upper, lower;  // accepted spacings, d00 first
   int lastUpper = 0, lastLower = 0;  // the last box of each group that was read
+  // Whether each group (upper, lower) still counts rows: it ends at its first empty box.
+  mutable bool upperOpen = true, lowerOpen = true;
 
   // What a failed spacing check compared, for its message.
   bool failedUpper = true;

@@ -9,6 +9,7 @@
 // logic files of this folder; the dialog moves values between them and its controls.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "boltholes/bolt_record.h"
 #include "boltholes/capacity.h"
@@ -75,6 +76,8 @@ class frmDaKong : public forms::Dialog {
 
   std::string mUpperList;
   std::string mLowerList;
+  std::vector<forms::TextBox*> upperBoxes_;  // txtDJia(0..12)
+  std::vector<forms::TextBox*> lowerBoxes_;  // txtDJian(0..12)
 };
 
 }  // namespace bexel::boltholes

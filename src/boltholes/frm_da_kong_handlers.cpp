@@ -119,8 +119,8 @@ void frmDaKong::SpacingChange(bool upper) {
 // The boxes from d00 on, up to the first that is empty or holds no whole number.
 void frmDaKong::ShowSum(bool upper) {
   long sum = 0;
-  for (int row = 0; row < kSpacingRows; ++row) {
-    const std::optional<long> value = WholeValue(Txt(upper ? "txtDJia" : "txtDJian", row).Text());
+  for (const forms::TextBox* box : upper ? upperBoxes_ : lowerBoxes_) {
+    const std::optional<long> value = WholeValue(box->Text());
     if (!value) break;
     sum += *value;
   }
@@ -136,8 +136,8 @@ void frmDaKong::ShowOverhangs(int position) {
   const std::optional<long> height = section.size() == 4 ? WholeValue(section[0]) : std::nullopt;
   if (!length || !height || position < 0) return;
   const double c = static_cast<double>(*length - *height);
-  const std::optional<long> a = WholeValue(Txt("txtDJia", 0).Text());
-  const std::optional<long> b = WholeValue(Txt("txtDJian", 0).Text());
+  const std::optional<long> a = WholeValue(upperBoxes_.front()->Text());
+  const std::optional<long> b = WholeValue(lowerBoxes_.front()->Text());
   const double h1 = position == 0 ? 0 : position == 1 ? c / 2 : c;
   const double h2 = position == 2 ? 0 : position == 1 ? c / 2 : c;
   auto less = [](double h, std::optional<long> edge) { return edge ? NumberText(h - static_cast<double>(*edge)) : ""; };

@@ -22,6 +22,8 @@ T& Member(const forms::Form& form, std::string_view name, int index) {
 
 frmDaKong::frmDaKong(forms::Ui& ui) : forms::Dialog(ui, "frmDaKong") {
   CreateLayout();
+  upperBoxes_ = Array<forms::TextBox>("txtDJia");
+  lowerBoxes_ = Array<forms::TextBox>("txtDJian");
   SetDesignValues();
   WireHandlers();
   WireExits();
