@@ -82,15 +82,16 @@ std::vector<double> Positions(const std::vector<double>& spacings) {
   return p;
 }
 
-// A chain of rotated dimensions through the stations, the dimension line at `offset`.
-void Chain(BoltPlateSheet& sheet, const Frame& f, const std::vector<double>& stations, bool alongLength, double offset,
-           double rotation) {
+// A chain of rotated dimensions through the stations: extension lines from the plate edge at
+// `from`, the dimension line at `offset`.
+void Chain(BoltPlateSheet& sheet, const Frame& f, const std::vector<double>& stations, bool alongLength, double from,
+           double offset, double rotation) {
   for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
     if (stations[i + 1] == stations[i]) continue;
     auto at = [&](double s, double across) { return alongLength ? f.At(across, s) : f.At(s, across); };
     SheetDimension d;
-    d.ext1 = alongLength ? f.At(0, stations[i]) : f.At(stations[i], 0);
-    d.ext2 = alongLength ? f.At(0, stations[i + 1]) : f.At(stations[i + 1], 0);
+    d.ext1 = at(stations[i], from);
+    d.ext2 = at(stations[i + 1], from);
     d.line = at(stations[i + 1], offset);
     d.rotation = rotation;
     sheet.dimensions.push_back(d);
@@ -208,10 +209,10 @@ BoltPlateSheet LayOutBoltPlate(const BoltPlateOrder& o, Point origin) {
   for (auto it = lower.rbegin(); it != lower.rend(); ++it) lowerStations.push_back(L - *it);
   stations.insert(stations.end(), lowerStations.begin(), lowerStations.end());
   stations.push_back(L);
-  Chain(sheet, f, stations, true, W / 2 + gap, lengthRotation);
-  Chain(sheet, f, {0, L}, true, W / 2 + 2 * gap, lengthRotation);
-  Chain(sheet, f, {-W / 2, -o.b1, o.b1, W / 2}, false, -gap, theta);
-  Chain(sheet, f, {-W / 2, W / 2}, false, -2 * gap, theta);
+  Chain(sheet, f, stations, true, W / 2, W / 2 + gap, lengthRotation);
+  Chain(sheet, f, {0, L}, true, W / 2, W / 2 + 2 * gap, lengthRotation);
+  Chain(sheet, f, {-W / 2, -o.b1, o.b1, W / 2}, false, 0, -gap, theta);
+  Chain(sheet, f, {-W / 2, W / 2}, false, 0, -2 * gap, theta);
 
   // The title under the plate.
   const int bolts = 2 * static_cast<int>(upper.size() + lower.size());

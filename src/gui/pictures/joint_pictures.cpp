@@ -9,7 +9,7 @@
 
 #include "gui/gui_application.h"
 
-namespace bexel::gui {
+namespace bexel::gui::pictures {
 namespace {
 
 const QColor kInk(20, 20, 20);
@@ -206,4 +206,4 @@ void DrawColumnBeamJoint(QPainter& painter, const QRect& area) { Paint(painter, 
 void DrawBeamBeamJoint(QPainter& painter, const QRect& area) { Paint(painter, area, BeamToBeam); }
 void DrawRidgeJoint(QPainter& painter, const QRect& area) { Paint(painter, area, Ridge); }
 
-}  // namespace bexel::gui
+}  // namespace bexel::gui::pictures

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
-namespace bexel::gui {
+namespace bexel::gui::pictures {
 
 inline constexpr int kJointPictureWidth = 456;
 inline constexpr int kJointPictureHeight = 496;
@@ -17,4 +17,4 @@ void DrawColumnBeamJoint(QPainter& painter, const QRect& area);  // "LIANGZHU"
 void DrawBeamBeamJoint(QPainter& painter, const QRect& area);    // "LIANGL"
 void DrawRidgeJoint(QPainter& painter, const QRect& area);       // "WUJI"
 
-}  // namespace bexel::gui
+}  // namespace bexel::gui::pictures

@@ -1,12 +1,14 @@
 // Every picture a dialog shows by name: one line per picture, drawn by the function named.
 #include "gui/named_pictures.h"
 #include "gui/pictures/command_icons.h"
+#include "gui/pictures/joint_pictures.h"
 
 namespace bexel::gui {
 
 namespace {
 
 constexpr QSize kIcon(32, 32);
+constexpr QSize kJoint(pictures::kJointPictureWidth, pictures::kJointPictureHeight);
 
 const NamedPicture kPictures[] = {
     {"icon_trabex", kIcon, &pictures::DrawMemberIcon},
@@ -14,6 +16,9 @@ const NamedPicture kPictures[] = {
     {"icon_deltbf", kIcon, &pictures::DrawDeleteAuxiliaryIcon},
     {"icon_pjbsc", kIcon, &pictures::DrawPurlinPlateIcon},
     {"icon_dakonghg", kIcon, &pictures::DrawBoltHoleIcon},
+    {"LIANGZHU", kJoint, &pictures::DrawColumnBeamJoint},
+    {"LIANGL", kJoint, &pictures::DrawBeamBeamJoint},
+    {"WUJI", kJoint, &pictures::DrawRidgeJoint},
 };
 
 }  // namespace
