@@ -218,7 +218,7 @@ for e in doc.modelspace():
         pts = list(e.get_points("xy"))
         print("HOLE %.3f %.3f %d" % (sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts), len(pts)))
     elif e.dxftype() == "DIMENSION":
-        texts = [t.dxf.text for t in doc.blocks[e.dxf.geometry] if t.dxftype() == "TEXT"]
+        texts = [t.plain_text() for t in doc.blocks[e.dxf.geometry] if t.dxftype() == "MTEXT"]
         print("DIM %s %s" % (e.dxf.layer, texts[0] if texts else "-"))
     else:
         print("%s %s" % (e.dxftype(), e.dxf.layer))
@@ -240,7 +240,9 @@ TEST_F(TrabexProgramTest, DrawsTheExampleSpliceAsAFabricatorReadsIt) {
     std::istringstream words(line);
     std::string kind;
     words >> kind;
-    if (kind == "AUDIT") EXPECT_EQ(line, "AUDIT 0");
+    if (kind == "AUDIT") {
+      EXPECT_EQ(line, "AUDIT 0");
+    }
     if (kind == "HOLE") {
       double x = 0, y = 0;
       int vertices = 0;
