@@ -30,6 +30,11 @@ TEST_F(DaKongLive, DefaultSpliceShowsItsFigures) {
     EXPECT_EQ(form().Get<forms::Control>("lbM", i).Left(), form().Get<forms::Control>("lbDian", i).Left() + 5);
   }
   EXPECT_EQ(form().Get<forms::ComboBox>("cboPoDu").DropDownRows(), 17);
+  EXPECT_EQ(form().Get<forms::Control>("cboXingGang").ToolTipText(), "请输入H钢梁高x梁宽x腹板厚x翼板厚");
+  EXPECT_EQ(form().Get<forms::Control>("txtDJian", 12).ToolTipText(), "详见钢结构设计规范GB50017-2003P82");
+  EXPECT_EQ(form().Get<forms::TextBox>("txtM").MaxLength(), 2);
+  EXPECT_EQ(form().Get<forms::TextBox>("txtDJia", 12).MaxLength(), 5);
+  EXPECT_EQ(form().Get<forms::ComboBox>("cboJi").Style(), forms::ComboStyle::DropDownList);
   EXPECT_EQ(form().Get<forms::PictureBox>("Pic").PictureName(), "LIANGL");
 }
 
