@@ -39,6 +39,9 @@ class frmDaKong : public forms::Dialog {
   const std::string& LowerList() const { return mLowerList; }
   bool Loading() const;
 
+  // The checks read the spacing boxes on every keystroke: those come from the boxes at hand.
+  std::string Text(std::string_view control, int index = forms::kNoIndex) const override;
+
  protected:
   void OnLoad() override;
   void OnQueryUnload(forms::UnloadMode mode, bool& cancel) override;

@@ -34,6 +34,14 @@ std::string Joined(const std::vector<long>& values) {
 
 }  // namespace
 
+std::string frmDaKong::Text(std::string_view control, int index) const {
+  if (index >= 0 && index < kSpacingRows) {
+    if (control == "txtDJia") return upperBoxes_[static_cast<std::size_t>(index)]->Text();
+    if (control == "txtDJian") return lowerBoxes_[static_cast<std::size_t>(index)]->Text();
+  }
+  return Dialog::Text(control, index);
+}
+
 bool frmDaKong::Loading() const { return Ctl("cboDuanBan").Tag() == "1"; }
 
 int frmDaKong::SelectedOption(std::string_view name) const {
