@@ -16,12 +16,15 @@ void Form::Adopt(std::unique_ptr<Control> control) {
   if (Find(control->Name(), control->Index()) != nullptr) {
     throw std::logic_error("the form " + name_ + " already has a control " + control->Id());
   }
+  byName_[control->Name()].push_back(control.get());
   controls_.push_back(std::move(control));
 }
 
 Control* Form::Find(std::string_view name, int index) const {
-  for (const auto& control : controls_) {
-    if (control->Name() == name && control->Index() == index) return control.get();
+  const auto named = byName_.find(name);
+  if (named == byName_.end()) return nullptr;
+  for (Control* control : named->second) {
+    if (control->Index() == index) return control;
   }
   return nullptr;
 }
@@ -33,10 +36,9 @@ std::string Form::MissingControl(std::string_view name, int index) {
 }
 
 std::vector<Control*> Form::ArrayMembers(std::string_view name) const {
-  std::vector<Control*> members;
-  for (const auto& control : controls_) {
-    if (control->Name() == name) members.push_back(control.get());
-  }
+  const auto named = byName_.find(name);
+  if (named == byName_.end()) return {};
+  std::vector<Control*> members = named->second;
   std::stable_sort(members.begin(), members.end(),
                    [](const Control* a, const Control* b) { return a->Index() < b->Index(); });
   return members;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "forms/control.h"
@@ -159,6 +160,12 @@ class Form {
   Ui& ui_;
   std::string name_;
   std::vector<std::unique_ptr<Control>> controls_;
+  // The controls by name (the members of an array share one entry), for Find.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::vector<Control*>, NameHash, std::equal_to<>> byName_;
   std::string caption_;
   std::string icon_;
   std::string messageTitle_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text_ops.h"
+#include "loader/bolt_plate_command.h"
 #include "loader/member_command.h"
 #include "loader/purlin_command.h"
 
@@ -15,7 +16,7 @@ const CommandRow kHostCommands[] = {
     {"deltbs", "DH", "删除H钢", "icon_deltbs", nullptr},
     {"deltbf", "DF", "删除辅助线", "icon_deltbf", nullptr},
     {"pjbsc", "PJB", "墙檩节板生成", "icon_pjbsc", &RunPurlin},
-    {"DaKongHG", "DK", "端板打孔", "icon_dakonghg", nullptr},
+    {"DaKongHG", "DK", "端板打孔", "icon_dakonghg", &RunBoltHoles},
 };
 
 const CommandRow kProgramCommands[] = {

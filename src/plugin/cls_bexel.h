@@ -46,6 +46,9 @@ class clsBexel {
   // whole ("" for a cancel; otherwise a code, "|" and the 42 settings).
   std::string QiangLin(std::shared_ptr<host::Application> AObj, double ZiGao, const std::string& strSet,
                        std::int32_t n);
+  // Opens the bolt-hole dialog and returns its record split at "|" (27 fields); a cancelled
+  // dialog gives no elements.
+  std::vector<std::string> DaKong();
 
   // Drawing primitives: each creates one entity in the session's model space, sets its
   // properties in a fixed order and reports success.

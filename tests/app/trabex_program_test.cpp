@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/wait.h>
@@ -337,6 +338,98 @@ TEST_F(TrabexProgramTest, RefusesADrawingWithoutTheTemplateLayers) {
   EXPECT_NE(ran.output.find("图层“H-构件”"), std::string::npos) << ran.output;
   EXPECT_NE(ran.output.find("trabex new"), std::string::npos) << ran.output;
   EXPECT_EQ(Read("plain.dxf"), before);
+}
+
+// The bolt-hole command on the example splice: the plate read back by the independent reader,
+// every hole where its row and column put it (turned with the slope, ten times its size), the
+// dimensions measuring the plate's true sizes, and the report's fields and capacity labels.
+constexpr const char* kPlateScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("AUDIT %d" % len(doc.audit().errors))
+for e in doc.modelspace():
+    if e.dxftype() == "LWPOLYLINE" and e.dxf.layer == "H-螺栓孔":
+        pts = list(e.get_points("xy"))
+        print("HOLE %.3f %.3f %d" % (sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts), len(pts)))
+    elif e.dxftype() == "DIMENSION":
+        texts = [t.plain_text() for t in doc.blocks[e.dxf.geometry] if t.dxftype() == "MTEXT"]
+        print("DIM %s %s" % (e.dxf.layer, texts[0] if texts else "-"))
+    else:
+        print("%s %s" % (e.dxftype(), e.dxf.layer))
+)PY";
+
+TEST_F(TrabexProgramTest, DrawsTheExampleSpliceAsAFabricatorReadsIt) {
+  if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  ASSERT_EQ(Trabex("new plate.dxf").exitCode, 0);
+  const Ran ran = Trabex("DK plate.dxf --script '" EXAMPLES_DIR "/splice.script' --report plate.json --png plate.png");
+  ASSERT_EQ(ran.exitCode, 0) << ran.output;
+  const auto dump = bexel::testing::RunPython(kPlateScript, "'" + Path("plate.dxf").string() + "'");
+  ASSERT_TRUE(dump);
+  std::istringstream lines(*dump);
+  std::string line;
+  std::vector<std::pair<double, double>> holes;
+  std::multiset<std::string> dimensions;
+  std::map<std::string, int> others;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    if (kind == "AUDIT") {
+      EXPECT_EQ(line, "AUDIT 0");
+    }
+    if (kind == "HOLE") {
+      double x = 0, y = 0;
+      int vertices = 0;
+      words >> x >> y >> vertices;
+      EXPECT_EQ(vertices, 4);  // diamonds
+      holes.emplace_back(x, y);
+    }
+    if (kind == "DIM") dimensions.insert(line.substr(4));
+    if (kind != "AUDIT" && kind != "HOLE" && kind != "DIM") ++others[line];
+  }
+  // Rows 50, 150, 250, 350, 440 from the upper end, 50 ... 350 from the lower end of the 900
+  // plate; columns 60 either side of the centre line; the plate's length across the slope.
+  const double theta = std::atan(0.1), c = std::cos(theta), s = std::sin(theta);
+  std::vector<double> rows = {50, 150, 250, 350, 440, 850, 750, 650, 550};
+  ASSERT_EQ(holes.size(), 2 * rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (int side = 0; side < 2; ++side) {
+      const double u = side == 0 ? -60 : 60;
+      EXPECT_NEAR(holes[2 * r + side].first, 10 * (u * c + rows[r] * s), 1e-3) << r;
+      EXPECT_NEAR(holes[2 * r + side].second, 10 * (u * s - rows[r] * c), 1e-3) << r;
+    }
+  }
+  // The hole groups chained (50 100 100 100 90 | 110 | 100 100 100 50), the length, the
+  // columns (60 120 60) and the width, on the dimension layer, measuring true sizes.
+  EXPECT_EQ(dimensions, (std::multiset<std::string>{"H_标注详 50", "H_标注详 100", "H_标注详 100", "H_标注详 100",
+                                                    "H_标注详 90", "H_标注详 110", "H_标注详 100", "H_标注详 100",
+                                                    "H_标注详 100", "H_标注详 50", "H_标注详 900", "H_标注详 60",
+                                                    "H_标注详 120", "H_标注详 60", "H_标注详 240"}));
+  EXPECT_EQ(others["LWPOLYLINE H-构件"], 1);      // the plate
+  EXPECT_EQ(others["LWPOLYLINE H-端板虚线"], 5);  // the section and four stiffeners
+  EXPECT_EQ(others["TEXT H-文字"], 2);            // the title and the bolt note
+
+  const nlohmann::json report = Report("plate.json");
+  EXPECT_EQ(report["returnedFieldCount"], 27);
+  EXPECT_EQ(report["returnedFields"][19], "50,100,100,100,90");
+  EXPECT_EQ(report["boltPlate"]["holes"], 18);
+  std::map<int, std::string> labels;
+  for (const auto& control : report["dialog"]["controls"]) {
+    if (control["name"] == "Lb") labels[control["index"].get<int>()] = control["caption"].get<std::string>();
+  }
+  EXPECT_EQ(labels[23], "孔距总和440");
+  EXPECT_EQ(labels[63], "=225KN");
+  EXPECT_EQ(labels[64], "=2004.8KN");
+  EXPECT_TRUE(fs::exists(Path("plate.png")));
+}
+
+TEST_F(TrabexProgramTest, ACancelledSpliceLeavesTheDrawing) {
+  ASSERT_EQ(Trabex("new plate.dxf").exitCode, 0);
+  const std::string before = Read("plate.dxf");
+  Write("cancel.script", "set txtM 20\ncancel\n");
+  const Ran ran = Trabex("DK plate.dxf --script cancel.script");
+  EXPECT_EQ(ran.exitCode, 0) << ran.output;
+  EXPECT_EQ(Read("plate.dxf"), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every picture a dialog shows by name: one line per picture, drawn by the function named.
 #include "gui/named_pictures.h"
 #include "gui/pictures/command_icons.h"
+#include "gui/pictures/joint_pictures.h"
 #include "gui/pictures/purlin_rows.h"
 
 namespace bexel::gui {
@@ -10,6 +11,7 @@ namespace {
 constexpr QSize kIcon(32, 32);
 constexpr QSize kFlatRow(25, 14);  // C and T rows of the purlin dialog
 constexpr QSize kZRow(25, 15);
+constexpr QSize kJoint(pictures::kJointPictureWidth, pictures::kJointPictureHeight);
 
 const NamedPicture kPictures[] = {
     {"icon_trabex", kIcon, &pictures::DrawMemberIcon},
@@ -27,6 +29,9 @@ const NamedPicture kPictures[] = {
     {"ZXJ", kZRow, &pictures::DrawRowZXJ},
     {"TS", kFlatRow, &pictures::DrawRowTS},
     {"TX", kFlatRow, &pictures::DrawRowTX},
+    {"LIANGZHU", kJoint, &pictures::DrawColumnBeamJoint},
+    {"LIANGL", kJoint, &pictures::DrawBeamBeamJoint},
+    {"WUJI", kJoint, &pictures::DrawRidgeJoint},
 };
 
 }  // namespace

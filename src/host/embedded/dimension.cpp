@@ -32,6 +32,17 @@ void DimensionImpl<I>::SetScaleFactor(double scale) {
   data.scale = scale;
 }
 template <class I>
+double DimensionImpl<I>::LinearScaleFactor() const {
+  this->CheckAlive();
+  return data.linearScale.value_or(1);
+}
+template <class I>
+void DimensionImpl<I>::SetLinearScaleFactor(double factor) {
+  this->CheckAlive();
+  if (!std::isfinite(factor) || factor <= 0) Refuse("线性比例因子无效：必须大于零");
+  data.linearScale = factor;
+}
+template <class I>
 host::Coordinates DimensionImpl<I>::TextPosition() const {
   const DimStyleInfo& style = this->drawing().CheckDimStyle(data.style);
   return ToCoordinates(ComputeDimension(data, style.values).text.middle);

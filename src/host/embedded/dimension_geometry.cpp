@@ -100,7 +100,7 @@ DimensionGeometry ComputeDimension(const DimensionData& d, const DimStyleValues&
   if (u.x < -1e-9 || (std::abs(u.x) <= 1e-9 && u.y < 0)) textAngle += std::numbers::pi;
   textAngle = std::remainder(textAngle, 2 * std::numbers::pi);
   const Vec up{-std::sin(textAngle), std::cos(textAngle)};
-  g.text.text = FormatMeasurement(g.measurement, style.decimals);
+  g.text.text = FormatMeasurement(g.measurement * d.linearScale.value_or(1), style.decimals);
   g.text.height = style.textHeight * s;
   g.text.rotation = textAngle;
   if (d.textPosition) {

@@ -203,19 +203,26 @@ std::shared_ptr<DrawingEntity> ReadInsert(Drawing& drawing, Span tags) {
   return Make<BlockReferenceImpl>(drawing, r, c, std::move(d));
 }
 
-// The dimension's own DIMSCALE, when its extended data holds exactly that override.
-std::optional<double> ReadScaleOverride(const TagReader& r, std::size_t from) {
-  static const int kCodes[] = {1001, 1000, 1002, 1070, 1040, 1002};
+// The dimension's own DIMSCALE and DIMLFAC, when its extended data holds exactly those
+// overrides (one or both, each once).
+void ReadScaleOverrides(const TagReader& r, std::size_t from, DimensionData& d) {
   const TagView* tags = r.tags();
-  if (r.size() - from != std::size(kCodes)) throw NotModelled{};
-  for (std::size_t k = 0; k < std::size(kCodes); ++k) {
-    if (tags[from + k].code != kCodes[k]) throw NotModelled{};
-  }
-  if (tags[from].value != "ACAD" || tags[from + 1].value != "DSTYLE" || tags[from + 2].value != "{" ||
-      TagInteger(tags[from + 3]) != 40 || tags[from + 5].value != "}") {
+  const std::size_t end = r.size();
+  const std::size_t count = end - from;
+  if (count != 6 && count != 8) throw NotModelled{};
+  if (tags[from].code != 1001 || tags[from].value != "ACAD" || tags[from + 1].code != 1000 ||
+      tags[from + 1].value != "DSTYLE" || tags[from + 2].code != 1002 || tags[from + 2].value != "{" ||
+      tags[end - 1].code != 1002 || tags[end - 1].value != "}") {
     throw NotModelled{};
   }
-  return r.Number(tags[from + 4]);
+  for (std::size_t k = from + 3; k + 1 < end; k += 2) {
+    if (tags[k].code != 1070 || tags[k + 1].code != 1040) throw NotModelled{};
+    const long which = TagInteger(tags[k]);
+    if (which != 40 && which != 144) throw NotModelled{};
+    std::optional<double>& target = which == 40 ? d.scale : d.linearScale;
+    if (target) throw NotModelled{};
+    target = r.Number(tags[k + 1]);
+  }
 }
 
 bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -239,7 +246,7 @@ std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, Span tags, std::s
       case 52: case 53: return TagNumber(tag) == 0;
       case 71: case 72: case 41: case 42: return true;  // worked out again when written
       case 1001:
-        d.scale = ReadScaleOverride(r, r.Index());
+        ReadScaleOverrides(r, r.Index(), d);
         r.Skip(r.size());
         return true;
       default: return false;

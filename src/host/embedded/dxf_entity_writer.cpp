@@ -68,12 +68,18 @@ class Writer final : public EntityVisitor {
       out_.Number(50, Degrees(d.rotation));
       out_.Text(100, "AcDbRotatedDimension");
     }
-    if (d.scale) {
+    if (d.scale || d.linearScale) {
       out_.Text(1001, "ACAD");
       out_.Text(1000, "DSTYLE");
       out_.Text(1002, "{");
-      out_.Integer(1070, 40);
-      out_.Number(1040, *d.scale);
+      if (d.scale) {
+        out_.Integer(1070, 40);
+        out_.Number(1040, *d.scale);
+      }
+      if (d.linearScale) {
+        out_.Integer(1070, 144);
+        out_.Number(1040, *d.linearScale);
+      }
       out_.Text(1002, "}");
     }
   }

@@ -1,5 +1,7 @@
 #include "host/embedded/dxf_records.h"
 
+#include <cmath>
+
 #include "host/embedded/block.h"
 
 namespace bexel::host::embedded {
@@ -36,11 +38,18 @@ Handle TableHandle(const Drawing& drawing, const std::string& type) {
   return handle != nullptr ? ParseHandle(*handle) : 0;
 }
 
-void AddLinetype(Drawing& drawing, const std::string& name, const std::string& description) {
+void AddLinetype(Drawing& drawing, const std::string& name, const std::string& description,
+                 const std::vector<double>& pattern) {
   Handle handle = 0;
   Tags tags = RecordStart(drawing, "LTYPE", "AcDbLinetypeTableRecord", handle);
+  double total = 0;
+  for (double element : pattern) total += std::abs(element);
   tags.insert(tags.end(), {T(2, drawing.Encode(name)), I(70, 0), T(3, drawing.Encode(description)), I(72, 65),
-                           I(73, 0), N(40, 0)});
+                           I(73, static_cast<long>(pattern.size())), N(40, total)});
+  for (double element : pattern) {
+    tags.push_back(N(49, element));
+    tags.push_back(I(74, 0));
+  }
   Add(drawing, "LTYPE", name, handle, std::move(tags));
 }
 

@@ -13,7 +13,9 @@ namespace bexel::host::embedded {
 Tags TableHead(Drawing& drawing, const std::string& type);
 Handle TableHandle(const Drawing& drawing, const std::string& type);
 
-void AddLinetype(Drawing& drawing, const std::string& name, const std::string& description);
+// `pattern`: dash lengths (positive), gaps (negative) and dots (0), repeated along the line.
+void AddLinetype(Drawing& drawing, const std::string& name, const std::string& description,
+                 const std::vector<double>& pattern = {});
 void AddLayer(Drawing& drawing, const std::string& name, int color, const std::string& linetype = "Continuous");
 void AddTextStyle(Drawing& drawing, const std::string& name, const std::string& fontFile, double widthFactor);
 void AddAppId(Drawing& drawing, const std::string& name);

@@ -25,6 +25,7 @@ struct DimensionData {
   double rotation = 0;  // rotated dimensions; aligned ones follow ext1 -> ext2
   std::string style = "Standard";
   std::optional<double> scale;  // overrides the style's DIMSCALE
+  std::optional<double> linearScale;  // overrides the style's DIMLFAC (1)
   std::optional<Point3> textPosition;
 };
 
@@ -143,6 +144,8 @@ class DimensionImpl : public EntityImpl<I>, public DimensionEntity {
   void SetStyleName(const std::string& style) override;
   double ScaleFactor() const override;
   void SetScaleFactor(double scale) override;
+  double LinearScaleFactor() const override;
+  void SetLinearScaleFactor(double factor) override;
   host::Coordinates TextPosition() const override;
   void SetTextPosition(const host::Coordinates& point) override;
   host::Coordinates ExtLine1Point() const override;

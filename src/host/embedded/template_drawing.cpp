@@ -24,7 +24,16 @@ struct LayerRow {
 constexpr LayerRow kLayers[] = {
     {"0", 7},         {"Defpoints", 7}, {"H_标注详", 3},   {"H-0墙檩", 4}, {"H-标注QL", 3},
     {"H-构件", 7},    {"H-构件细线", 3}, {"H-辅助线", 8},  {"H-文字", 2},
+    {"H-螺栓孔", 1},
 };
+
+// Layers of hidden lines: the outline of a section behind an end plate, its stiffeners.
+struct HiddenLayerRow {
+  const char* name;
+  int color;
+};
+constexpr HiddenLayerRow kHiddenLayers[] = {{"H-端板虚线", 3}};
+constexpr const char* kHiddenLinetype = "HIDDEN";
 
 // Purlin sections and the gusset plate, as closed outlines around the base point (0, 0):
 // the section stands on the base point, its depth along +y.
@@ -55,7 +64,7 @@ Tags Header() {
           N(20, 29700),       N(30, 0),           T(9, "$LIMMIN"),       N(10, 0),
           N(20, 0),           T(9, "$LIMMAX"),    N(10, 42000),          N(20, 29700),
           T(9, "$TEXTSTYLE"), T(7, "Standard"),   T(9, "$CLAYER"),       T(8, "0"),
-          T(9, "$CELTYPE"),   T(6, "ByLayer"),    T(9, "$DIMSTYLE"),     T(2, "DIMN-H100"),
+          T(9, "$CELTYPE"),   T(6, "ByLayer"),    T(9, "$LTSCALE"),      N(40, 100),    T(9, "$DIMSTYLE"),     T(2, "DIMN-H100"),
           T(9, "$INSUNITS"),  I(70, 4),           T(9, "$MEASUREMENT"),  I(70, 1),
           T(9, "$HANDSEED"),  T(5, "0")};
 }
@@ -130,7 +139,9 @@ std::shared_ptr<Drawing> TemplateDrawing() {
   AddLinetype(d, "ByBlock", "");
   AddLinetype(d, "ByLayer", "");
   AddLinetype(d, "Continuous", "Solid line");
+  AddLinetype(d, kHiddenLinetype, "Hidden __ __ __ __", {12.7, -6.35});
   for (const LayerRow& layer : kLayers) AddLayer(d, layer.name, layer.color);
+  for (const HiddenLayerRow& layer : kHiddenLayers) AddLayer(d, layer.name, layer.color, kHiddenLinetype);
   AddTextStyle(d, "Standard", "txt", 1);
   AddTextStyle(d, "DIM-FONT", FontFileName(), 1);
   AddAppId(d, "ACAD");

@@ -61,6 +61,10 @@ class Dimension : public Entity {
   // The dimension's own overall scale (its dimension style's scale until one is set).
   virtual double ScaleFactor() const = 0;
   virtual void SetScaleFactor(double scale) = 0;
+  // The factor the measured length is multiplied by for the text (1 until one is set): a
+  // detail drawn k times its size is dimensioned with 1/k.
+  virtual double LinearScaleFactor() const = 0;
+  virtual void SetLinearScaleFactor(double factor) = 0;
   // Where the measurement text stands: the point that was set, or the one the host works out.
   virtual host::Coordinates TextPosition() const = 0;
   virtual void SetTextPosition(const host::Coordinates& point) = 0;

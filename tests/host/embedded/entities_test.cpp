@@ -42,6 +42,7 @@ TEST_F(EntitiesTest, RefusesWhatTheDrawingLacksOrCannotHold) {
       {"missing text style", [&] { text->SetStyleName("仿宋"); }, "文字样式“仿宋”不存在"},
       {"missing dimension style", [&] { dimension->SetStyleName("ISO-25"); }, "标注样式“ISO-25”不存在"},
       {"negative dimension scale", [&] { dimension->SetScaleFactor(-1); }, "比例因子无效"},
+      {"zero measurement factor", [&] { dimension->SetLinearScaleFactor(0); }, "线性比例因子无效"},
       {"missing block", [&] { space->InsertBlock({0, 0, 0}, "H-X型钢", 1, 1, 1, 0); }, "块“H-X型钢”不存在"},
       {"two-number point", [&] { space->AddLine({0, 0}, {1, 1, 0}); }, "点无效"},
       {"point with NaN", [&] { space->AddText("A", {0, nan, 0}, 1); }, "点无效"},

@@ -30,12 +30,14 @@ std::shared_ptr<DocumentImpl> SampleDocument() {
   rotated->SetLayer("H_标注详");
   rotated->SetStyleName("DIMN-H100");
   rotated->SetScaleFactor(50);
+  rotated->SetLinearScaleFactor(0.1);  // a detail drawn ten times its size
   rotated->SetTextPosition({1500, -700, 0});
   rotated->SetColor(256);
   auto aligned = space->AddDimAligned({0, 0, 0}, {2000, 2000, 0}, {-500, 500, 0});
   aligned->SetLayer("H-标注QL");
   aligned->SetStyleName("DIMN-H100");
   aligned->SetColor(10);
+  aligned->SetLinearScaleFactor(2);  // the measurement factor alone
 
   auto label = space->AddText("H400~300x200x6x10/12", {100, 2000, 0}, 250);
   label->SetLayer("H-文字");
