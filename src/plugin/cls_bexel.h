@@ -51,6 +51,10 @@ class clsBexel {
   bool qwpzmasf(const host::Coordinates& p1, const host::Coordinates& p2, const host::Coordinates& p3,
                 const host::Coordinates& p4);
 
+  // 1 when the host has two or more drawings and a top-level window after the host's main
+  // window is titled exactly with the last drawing's name, else 0. No error trap.
+  std::int16_t CadTB(const std::shared_ptr<host::Application>& AObj);
+
  private:
   forms::Ui& ui_;
 };
