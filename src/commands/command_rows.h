@@ -16,11 +16,11 @@ struct CommandRow {
 inline constexpr int kCommandCount = 5;
 
 inline constexpr std::array<CommandRow, kCommandCount> kCommandRows = {{
-    {"Trabex", "TB", "绘制H钢", "icon.Trabex"},
-    {"deltbs", "DH", "删除H钢", "icon.deltbs"},
-    {"deltbf", "DF", "删除辅助线", "icon.deltbf"},
-    {"pjbsc", "PJB", "墙檩节板生成", "icon.pjbsc"},
-    {"DaKongHG", "DK", "端板打孔", "icon.DaKongHG"},
+    {"Trabex", "TB", "绘制H钢", "icon_trabex"},
+    {"deltbs", "DH", "删除H钢", "icon_deltbs"},
+    {"deltbf", "DF", "删除辅助线", "icon_deltbf"},
+    {"pjbsc", "PJB", "墙檩节板生成", "icon_pjbsc"},
+    {"DaKongHG", "DK", "端板打孔", "icon_dakonghg"},
 }};
 
 // The default short names as one text.
