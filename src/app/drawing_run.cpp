@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "host/embedded/application.h"
 #include "host/embedded/document.h"
+#include "loader/command_table.h"
 #include "loader/commands.h"
 #include "loader/drawing_layers.h"
 #include "plugin/cls_bexel.h"
@@ -44,24 +45,47 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 void Finish(RunOutcome& outcome, host::embedded::DocumentImpl& document, const std::filesystem::path& file) {
   using loader::CommandStatus;
-  const auto& member = outcome.member;
-  if (member.status == CommandStatus::Cancelled) {
-    outcome.message = "命令已取消，图形未改动";
-    return;
-  }
-  if (member.status == CommandStatus::Failed) {
-    outcome.exitCode = kExitCommandFailed;
-    outcome.message = "构件未能绘制，图形未改动：" + (member.problems.empty() ? "" : member.problems.back());
-    return;
+  const loader::CommandResult& result = outcome.result;
+  switch (result.status) {
+    case CommandStatus::Cancelled:
+      outcome.message = "命令已取消，图形未改动";
+      return;
+    case CommandStatus::Failed:
+      outcome.exitCode = kExitCommandFailed;
+      outcome.message = result.summary + "，图形未改动：" + (result.problems.empty() ? "" : result.problems.back());
+      return;
+    case CommandStatus::Done:
+      outcome.message = result.summary + "，图形未改动";
+      return;
+    case CommandStatus::Drawn:
+      break;
   }
   try {
     document.SaveAs(file);
     outcome.saved = true;
-    outcome.message = "构件已绘制，图形已保存：" + file.string();
+    outcome.message = result.summary + "，图形已保存：" + file.string();
   } catch (const RuntimeError& error) {
     outcome.exitCode = kExitCommandFailed;
     outcome.message = "图形未能保存：" + error.description();
   }
+}
+
+// Runs a row of the command table; a row without a run function is refused, not faked.
+void RunRow(RunOutcome& outcome, const loader::CommandRow& row, loader::CommandContext& context) {
+  if (row.run == nullptr) {
+    outcome.exitCode = kExitUsage;
+    outcome.message = "命令“" + std::string(row.fullName) + "”（" + std::string(row.description) +
+                      "）尚未提供，图形未改动";
+    return;
+  }
+  outcome.ran = true;
+  outcome.result = row.run(context);
+}
+
+std::string CommandList(const loader::DefinedCommands& defined) {
+  std::vector<std::string> names = defined.names;
+  for (const loader::CommandRow& row : loader::ProgramCommands()) names.emplace_back(row.fullName);
+  return Joined(names);
 }
 
 }  // namespace
@@ -89,8 +113,7 @@ std::vector<std::string> MissingTemplateContent(const std::filesystem::path& fil
 }
 
 RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path& file, forms::Ui& ui,
-                        loader::Picker& picker, const loader::MemberCommandOptions& options,
-                        const std::function<void(host::Document&)>& onOpened) {
+                        loader::Picker& picker, const std::function<void(host::Document&)>& onOpened) {
   RunOutcome outcome;
   auto application = host::embedded::ApplicationImpl::Start();
   std::shared_ptr<host::embedded::DocumentImpl> document;
@@ -111,24 +134,24 @@ RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path&
   if (onOpened) onOpened(*document);
 
   plugin::clsBexel bexel(ui);
-  std::string problem;
-  const auto alias = loader::DefineMemberCommand(
-      *application,
-      [&] {
-        outcome.ran = true;
-        outcome.member = loader::RunMemberCommand(bexel, application, picker, options);
-      },
-      &problem);
-  if (!problem.empty()) picker.Print(problem);
-  try {
-    loader::RunCommand(*application, command);
-  } catch (const RuntimeError& error) {
-    if (outcome.ran) throw;
-    outcome.exitCode = kExitUsage;
-    outcome.message = error.description() + "（可用的命令：" + loader::kMemberCommand +
-                      (alias ? "、" + *alias : std::string()) + "）";
-    return outcome;
+  loader::CommandContext context{bexel, application, picker};
+  const loader::DefinedCommands defined =
+      loader::DefineHostCommands(*application, *application, application->registry(),
+                                 [&](const loader::CommandRow& row) { RunRow(outcome, row, context); });
+  for (const std::string& problem : defined.problems) picker.Print(problem);
+  if (const loader::CommandRow* row = loader::FindCommand(loader::ProgramCommands(), command)) {
+    RunRow(outcome, *row, context);
+  } else {
+    try {
+      application->RunCommand(command);
+    } catch (const RuntimeError& error) {
+      if (outcome.ran) throw;
+      outcome.exitCode = kExitUsage;
+      outcome.message = error.description() + "（可用的命令：" + CommandList(defined) + "）";
+      return outcome;
+    }
   }
+  if (!outcome.ran) return outcome;
   Finish(outcome, *document, file);
   return outcome;
 }

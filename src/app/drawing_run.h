@@ -2,8 +2,9 @@
 // One run of the program on a drawing file: make a new drawing from the template, or open a
 // drawing, run a command on it with the given Ui and picker, and save it back.
 //
-// The drawing file is only ever replaced when the command drew its member, and then through a
-// temporary file renamed over it; a cancelled or failed command leaves it as it was.
+// The drawing file is only ever replaced when the command changed the drawing, and then through
+// a temporary file renamed over it; a cancelled or failed command, or one that draws nothing,
+// leaves it as it was.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,7 +12,7 @@
 
 #include "forms/ui.h"
 #include "host/interfaces/document.h"
-#include "loader/member_command.h"
+#include "loader/command_result.h"
 #include "loader/picker.h"
 
 namespace bexel::app {
@@ -23,7 +24,7 @@ enum ExitCode : int {
   kExitUnreadableDrawing = 2, // the drawing cannot be read (or a new one would overwrite a file)
   kExitBadScript = 3,         // a script line cannot be read, or the script does not fit the dialog
   kExitMissingContent = 4,    // the drawing lacks layers or styles the member drawing needs
-  kExitUsage = 5,             // a bad command line or an unknown command
+  kExitUsage = 5,             // a bad command line, an unknown command or one not available yet
 };
 
 struct RunOutcome {
@@ -31,7 +32,7 @@ struct RunOutcome {
   std::string message;  // what the program says at the end
   bool ran = false;     // the command ran
   bool saved = false;
-  loader::MemberCommandResult member;
+  loader::CommandResult result;  // what the command reported (the member's figures among its details)
 };
 
 // Writes a new drawing made from the template. An existing file is kept unless `replace`.
@@ -40,12 +41,13 @@ RunOutcome MakeNewDrawing(const std::filesystem::path& file, bool replace);
 // The layers and styles of the template that the member drawing uses and `file` lacks.
 std::vector<std::string> MissingTemplateContent(const std::filesystem::path& file);
 
-// Opens the drawing, defines the member command with its short name, runs `command` (full or
-// short name) and saves the drawing when the member was drawn. A forms::UiScriptError (the
-// script does not fit the dialog) is passed on, with nothing saved. `onOpened` runs once the
-// drawing is open, before the command (for pickers that read the drawing).
+// Opens the drawing, defines the host commands of the command table with their short names,
+// runs `command` (a full or short name, or a command of the program such as "help") and saves
+// the drawing when the command changed it. A command without a run function yet is refused
+// with the usage exit code. A forms::UiScriptError (the script does not fit the dialog) is
+// passed on, with nothing saved. `onOpened` runs once the drawing is open, before the command
+// (for pickers that read the drawing).
 RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path& file, forms::Ui& ui,
-                        loader::Picker& picker, const loader::MemberCommandOptions& options,
-                        const std::function<void(host::Document&)>& onOpened = {});
+                        loader::Picker& picker, const std::function<void(host::Document&)>& onOpened = {});
 
 }  // namespace bexel::app

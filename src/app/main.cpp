@@ -1,5 +1,5 @@
-// trabex: makes drawings from the template and runs the member command on a drawing, with the
-// Qt dialog where a display exists, or headless with a script of user actions.
+// trabex: makes drawings from the template and runs a command of the command table on a
+// drawing, with the Qt dialogs where a display exists, or headless with a script of user actions.
 #include <QApplication>
 #include <QTimer>
 
@@ -137,7 +137,7 @@ int Run::Execute(int argc, char** argv) {
   report.drawing = line_.drawing;
   report.mode = gui_ ? "dialog" : "script";
   try {
-    report.outcome = RunOnDrawing(line_.command, line_.drawing, *ui_, picker, {},
+    report.outcome = RunOnDrawing(line_.command, line_.drawing, *ui_, picker,
                                   [&opened](host::Document& document) { opened = &document; });
     if (scriptFailure_) std::rethrow_exception(scriptFailure_);
   } catch (const forms::UiScriptError& error) {

@@ -36,8 +36,9 @@ const char* AnswerName(forms::MessageResult answer) {
 
 const char* StatusName(const RunOutcome& outcome) {
   if (!outcome.ran) return "not run";
-  switch (outcome.member.status) {
+  switch (outcome.result.status) {
     case loader::CommandStatus::Drawn: return "drawn";
+    case loader::CommandStatus::Done: return "done";
     case loader::CommandStatus::Cancelled: return "cancelled";
     case loader::CommandStatus::Failed: return "failed";
   }
@@ -70,17 +71,23 @@ Json DialogJson(const DialogSnapshot& d) {
 
 Json PointJson(Point p) { return Json::array({p.x, p.y}); }
 
-Json MemberJson(const loader::MemberCommandResult& m) {
-  Json j{{"entities", m.entities}, {"block", m.blockName}, {"problems", m.problems}};
-  if (m.sheet) {
-    j["start"] = PointJson(m.sheet->start);
-    j["end"] = PointJson(m.sheet->end);
-    j["length"] = m.sheet->params.length;
-    j["angle"] = m.sheet->params.angle;
-    j["lines"] = m.sheet->lines.size();
-    j["dimensions"] = m.sheet->dimensions.size();
-    j["label"] = m.sheet->label ? Json(m.sheet->label->text) : Json(nullptr);
+struct DetailJson {
+  Json operator()(std::nullptr_t) const { return nullptr; }
+  Json operator()(const Point& p) const { return PointJson(p); }
+  Json operator()(const std::vector<loader::NamedPoint>& points) const {
+    Json j = Json::object();
+    for (const loader::NamedPoint& p : points) j[p.name] = PointJson(p.at);
+    return j;
   }
+  template <class T>
+  Json operator()(const T& value) const {
+    return value;
+  }
+};
+
+Json DetailsJson(const std::vector<loader::ReportDetail>& details) {
+  Json j = Json::object();
+  for (const loader::ReportDetail& detail : details) j[detail.name] = std::visit(DetailJson{}, detail.value);
   return j;
 }
 
@@ -97,21 +104,21 @@ std::string ReportJson(const RunReport& r) {
     if (r.ui->LastDialog()) dialog = DialogJson(*r.ui->LastDialog());
     shows = r.ui->Shows();
   }
-  const Json report{{"command", r.command},
-                    {"drawing", r.drawing},
-                    {"mode", r.mode},
-                    {"status", StatusName(r.outcome)},
-                    {"exitCode", r.outcome.exitCode},
-                    {"message", r.outcome.message},
-                    {"saved", r.outcome.saved},
-                    {"dialogShows", shows},
-                    {"dialog", dialog},
-                    {"messages", messages},
-                    {"returnedFieldCount", r.outcome.member.fields.size()},
-                    {"returnedFields", r.outcome.member.fields},
-                    {"member", MemberJson(r.outcome.member)},
-                    {"printed", r.printed},
-                    {"scriptNotes", r.notes}};
+  Json report{{"command", r.command},
+              {"drawing", r.drawing},
+              {"mode", r.mode},
+              {"status", StatusName(r.outcome)},
+              {"exitCode", r.outcome.exitCode},
+              {"message", r.outcome.message},
+              {"saved", r.outcome.saved},
+              {"dialogShows", shows},
+              {"dialog", dialog},
+              {"messages", messages},
+              {"returnedFieldCount", r.outcome.result.fields.size()},
+              {"returnedFields", r.outcome.result.fields}};
+  if (!r.outcome.result.section.empty()) report[r.outcome.result.section] = DetailsJson(r.outcome.result.details);
+  report["printed"] = r.printed;
+  report["scriptNotes"] = r.notes;
   return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 
 #include "forms/forms.h"
 #include "gui/form_view.h"
+#include "gui/named_pictures.h"
 #include "gui/picture_widget.h"
 #include "gui/qt_convert.h"
 #include "gui/user_action.h"
@@ -141,6 +144,10 @@ void ControlBinder::Apply(Property property) {
       break;
     case Property::Geometry:
       widget_->setGeometry(PixelRect(control_));
+      ApplyImage();
+      break;
+    case Property::Picture:
+      ApplyImage();
       break;
     case Property::Container:
       ApplyContainer();
@@ -184,6 +191,7 @@ void ControlBinder::Refresh() {
   widget_->setToolTip(ToQString(control_.ToolTipText()));
   ApplyColours();
   ApplyCaption();
+  ApplyImage();
   ApplyComboStyle();
   ApplyItems();
   ApplyEditState();
@@ -256,6 +264,22 @@ void ControlBinder::ApplyCaption() {
   } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
     frame->setTitle(ToQString(caption));
   }
+}
+
+// An image control shows its named picture stretched over the control (picture boxes paint
+// theirs themselves).
+void ControlBinder::ApplyImage() {
+  if (control_.Kind() != ControlKind::Image) return;
+  auto* label = qobject_cast<QLabel*>(widget_);
+  if (label == nullptr) return;
+  const auto& image = static_cast<const forms::Image&>(control_);
+  const QSize size = PixelRect(control_).size();
+  QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  const bool drawn = PaintNamedPicture(painter, QRect(QPoint(0, 0), size), image.PictureName());
+  painter.end();
+  label->setPixmap(drawn ? pixmap : QPixmap());
 }
 
 // Text, selection, length limit and lock of a text field. Only what differs is written, so

@@ -69,6 +69,7 @@ class ControlBinder : public QObject {
   void ApplyContainer();
   void ApplyColours();
   void ApplyCaption();
+  void ApplyImage();
   void ApplyEditState();
   void ApplyItems();
   void ApplyListIndex();

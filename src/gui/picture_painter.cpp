@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "gui/gui_application.h"
+#include "gui/named_pictures.h"
 #include "gui/qt_convert.h"
 
 namespace bexel::gui {
@@ -71,17 +72,42 @@ QFont PictureFont(const forms::Font& font) {
   return screen;
 }
 
-void PaintDisplayList(QPainter& painter, const forms::DisplayList& list,
-                      const QPalette* palette) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
+namespace {
+
+void FillBack(QPainter& painter, const forms::DisplayList& list, const QPalette* palette) {
   const forms::CoordinateSystem& current = list.Current();
   const QColor back = palette != nullptr ? ToQColor(list.backColor, *palette)
                                          : ToQColor(list.backColor);
   painter.fillRect(QRectF(0, 0, current.pixelWidth, current.pixelHeight), back);
+}
+
+void PaintShapes(QPainter& painter, const forms::DisplayList& list, const QPalette* palette) {
   for (const forms::DisplayItem& item : list.items) {
     std::visit(ShapePainter(painter, palette, list.systems.at(item.system)), item.shape);
   }
+}
+
+}  // namespace
+
+void PaintDisplayList(QPainter& painter, const forms::DisplayList& list,
+                      const QPalette* palette) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  FillBack(painter, list, palette);
+  PaintShapes(painter, list, palette);
+  painter.restore();
+}
+
+// Like the platform, a picture box shows its picture at its natural size in the top left
+// corner, over the back colour and under what the code draws.
+void PaintPictureBox(QPainter& painter, const forms::PictureBox& picture, const QPalette* palette) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  FillBack(painter, picture.Display(), palette);
+  if (const NamedPicture* named = FindNamedPicture(picture.PictureName())) {
+    PaintNamedPicture(painter, QRect(QPoint(0, 0), named->size), named->name);
+  }
+  PaintShapes(painter, picture.Display(), palette);
   painter.restore();
 }
 

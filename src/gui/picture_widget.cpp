@@ -57,7 +57,7 @@ forms::MouseEvent PictureWidget::ToModel(QPointF pixel, int button,
 void PictureWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const QPalette colours = palette();
-  PaintDisplayList(painter, picture_.Display(), &colours);
+  PaintPictureBox(painter, picture_, &colours);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

@@ -18,7 +18,7 @@ QImage RenderPicture(const forms::PictureBox& picture) {
   QImage image(std::max(picture.PixelWidth(), 1), std::max(picture.PixelHeight(), 1),
                QImage::Format_RGB32);
   QPainter painter(&image);
-  PaintDisplayList(painter, picture.Display());
+  PaintPictureBox(painter, picture);
   painter.end();
   return image;
 }

@@ -2,28 +2,16 @@
 
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/text_ops.h"
 
 namespace bexel::loader {
 
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 std::vector<std::string> SplitAtBlanks(const std::string& text) {
   std::vector<std::string> names;
-  std::string name;
-  for (char c : text + ' ') {
-    if (c != ' ') {
-      name += c;
-    } else if (!name.empty()) {
-      names.push_back(std::move(name));
-      name.clear();
-    }
+  for (std::string& piece : SplitText(text, ' ')) {
+    if (!piece.empty()) names.push_back(std::move(piece));
   }
   return names;
 }
@@ -42,31 +30,32 @@ std::vector<std::string> ShortNames(const std::optional<std::string>& stored) {
   std::string text = Trim(stored.value_or(""));
   if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = Trim(text.substr(1, text.size() - 2));
   std::vector<std::string> names = SplitAtBlanks(text);
-  return names.empty() ? SplitAtBlanks(kDefaultShortNames) : names;
+  return names.empty() ? SplitAtBlanks(DefaultShortNames()) : names;
 }
 
 std::vector<std::string> ShortNames(const host::Registry& registry) {
   return ShortNames(registry.ReadString(kShortNamesKey, kShortNamesValue));
 }
 
-std::optional<std::string> DefineMemberCommand(host::embedded::ApplicationImpl& application,
-                                               std::function<void()> run, std::string* problem) {
-  application.DefineCommand(kMemberCommand, std::move(run));
-  const std::string alias = ShortNames(application.registry()).front();
-  if (Upper(alias) == Upper(kMemberCommand)) return alias;
-  try {
-    EvalLisp(application, "(progn(defun C:" + alias + "()(C:" + kMemberCommand + "))1)");
-    return alias;
-  } catch (const RuntimeError& error) {
-    if (problem != nullptr) *problem = "简化命令“" + alias + "”未能定义：" + error.description();
-    return std::nullopt;
+DefinedCommands DefineHostCommands(host::Application& application, host::CommandSet& commands,
+                                   const host::Registry& registry, const std::function<void(const CommandRow&)>& run) {
+  DefinedCommands defined;
+  const std::vector<std::string> aliases = ShortNames(registry);
+  const std::span<const CommandRow> rows = HostCommands();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const CommandRow& row = rows[i];
+    const std::string fullName(row.fullName);
+    commands.DefineCommand(fullName, [&row, run] { run(row); });
+    defined.names.push_back(fullName);
+    if (i >= aliases.size() || EqualsIgnoreCase(aliases[i], fullName)) continue;
+    try {
+      EvalLisp(application, "(progn(defun C:" + aliases[i] + "()(C:" + fullName + "))1)");
+      defined.names.push_back(aliases[i]);
+    } catch (const RuntimeError& error) {
+      defined.problems.push_back("简化命令“" + aliases[i] + "”未能定义：" + error.description());
+    }
   }
-}
-
-void RunCommand(host::embedded::ApplicationImpl& application, const std::string& name) {
-  auto document = application.Active();
-  if (!document) throw RuntimeError(ErrorNumber::InvalidCall, "没有打开的图形");
-  document->Lisp().RunCommand(name);
+  return defined;
 }
 
 }  // namespace bexel::loader

@@ -101,4 +101,32 @@ MemberCommandResult RunMemberCommand(plugin::clsBexel& bexel, const std::shared_
   return result;
 }
 
+CommandResult ToCommandResult(const MemberCommandResult& member) {
+  CommandResult result;
+  result.status = member.status;
+  result.summary = member.status == CommandStatus::Drawn ? "构件已绘制" : "构件未能绘制";
+  result.fields = member.fields;
+  result.entities = member.entities;
+  result.problems = member.problems;
+  result.section = "member";
+  auto& details = result.details;
+  details = {{"entities", static_cast<long long>(member.entities)},
+             {"block", member.blockName},
+             {"problems", member.problems}};
+  if (const auto& sheet = member.sheet) {
+    details.push_back({"start", sheet->start});
+    details.push_back({"end", sheet->end});
+    details.push_back({"length", sheet->params.length});
+    details.push_back({"angle", sheet->params.angle});
+    details.push_back({"lines", static_cast<long long>(sheet->lines.size())});
+    details.push_back({"dimensions", static_cast<long long>(sheet->dimensions.size())});
+    details.push_back({"label", sheet->label ? DetailValue(sheet->label->text) : DetailValue(nullptr)});
+  }
+  return result;
+}
+
+CommandResult RunMember(CommandContext& context) {
+  return ToCommandResult(RunMemberCommand(context.bexel, context.application, context.picker));
+}
+
 }  // namespace bexel::loader

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "host/interfaces/application.h"
+#include "loader/command_result.h"
+#include "loader/command_table.h"
 #include "loader/member_sheet.h"
 #include "loader/picker.h"
 #include "plugin/cls_bexel.h"
@@ -30,8 +32,6 @@ struct MemberCommandOptions {
   double dimensionGap = 800;  // 8 mm on paper at 1:100
 };
 
-enum class CommandStatus { Drawn, Cancelled, Failed };
-
 struct MemberCommandResult {
   CommandStatus status = CommandStatus::Cancelled;
   std::vector<std::string> fields;   // the dialog's last answer
@@ -43,5 +43,10 @@ struct MemberCommandResult {
 
 MemberCommandResult RunMemberCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
                                      Picker& picker, const MemberCommandOptions& options = {});
+
+// The member command as a row of the command table: with the default options, its result
+// told command-neutrally, the member's figures as the details of the section "member".
+CommandResult RunMember(CommandContext& context);
+CommandResult ToCommandResult(const MemberCommandResult& member);
 
 }  // namespace bexel::loader

@@ -175,6 +175,7 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
       {"TB member.dxf --script nopick.script", 3, "指定构件起点"},
       {"TB member.dxf --script cancel.script", 0, "已取消"},
       {"XX member.dxf --script cancel.script", 5, "未知命令"},
+      {"DH member.dxf --script cancel.script", 5, "命令“deltbs”（删除H钢）尚未提供"},  // a row without a run function
       {"TB member.dxf", 5, "--script"},
       {"TB missing.dxf --script cancel.script", 2, "missing.dxf"},
       {"TB garbage.dxf --script cancel.script", 2, "garbage.dxf"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/error.h"
 #include "host/embedded/block.h"
 #include "host/embedded/refusal.h"
 #include "host/embedded/visual_lisp.h"
@@ -119,6 +120,12 @@ void ApplicationImpl::Activate(const std::shared_ptr<DocumentImpl>& document) {
 void ApplicationImpl::DefineCommand(const std::string& name, std::function<void()> run) {
   commands_.emplace_back(name, run);
   for (const auto& document : documents_) document->Lisp().DefineNativeCommand(name, run);
+}
+
+void ApplicationImpl::RunCommand(const std::string& name) {
+  auto document = Active();
+  if (!document) throw RuntimeError(ErrorNumber::InvalidCall, "没有打开的图形");
+  document->Lisp().RunCommand(name);
 }
 
 void ApplicationImpl::UpdateMainTitle() {

@@ -10,6 +10,7 @@
 #include "host/embedded/menu_groups.h"
 #include "host/embedded/user_registry.h"
 #include "host/interfaces/application.h"
+#include "host/interfaces/command_set.h"
 
 namespace bexel::host::embedded {
 
@@ -20,7 +21,9 @@ struct ApplicationOptions {
   long left = 0, top = 0, width = 1280, height = 1024;  // main window, pixels
 };
 
-class ApplicationImpl final : public host::Application, public std::enable_shared_from_this<ApplicationImpl> {
+class ApplicationImpl final : public host::Application,
+                              public host::CommandSet,
+                              public std::enable_shared_from_this<ApplicationImpl> {
  public:
   // Starts with one new drawing from the template and the menu group "MERVANE" with its tool
   // bar "Trabex" (tag "ID_BEXEL", visible).
@@ -47,7 +50,9 @@ class ApplicationImpl final : public host::Application, public std::enable_share
   const std::vector<std::shared_ptr<DocumentImpl>>& OpenDocuments() const { return documents_; }
 
   // A command of the host itself (every drawing's LISP machine knows it).
-  void DefineCommand(const std::string& name, std::function<void()> run);
+  void DefineCommand(const std::string& name, std::function<void()> run) override;
+  // Runs a command of the active drawing by its full name or a LISP alias.
+  void RunCommand(const std::string& name) override;
 
   const std::shared_ptr<DesktopImpl>& desktop() const { return desktop_; }
   const std::shared_ptr<MenuGroupsImpl>& menuGroups() const { return menuGroups_; }

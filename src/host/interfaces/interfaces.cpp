@@ -1,5 +1,6 @@
 // Out-of-line destructors: each interface's virtual table lives here.
 #include "host/interfaces/application.h"
+#include "host/interfaces/command_set.h"
 #include "host/interfaces/desktop.h"
 #include "host/interfaces/registry.h"
 
@@ -23,6 +24,7 @@ MenuGroup::~MenuGroup() = default;
 MenuGroups::~MenuGroups() = default;
 Application::~Application() = default;
 Registry::~Registry() = default;
+CommandSet::~CommandSet() = default;
 Desktop::~Desktop() = default;
 
 }  // namespace bexel::host
