@@ -10,7 +10,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   CLI::App cli{"trabex：焊接H型钢构件设计。trabex new FILE.dxf 按样板生成图形；trabex TB FILE.dxf 运行构件命令。"};
   CommandLine line;
   std::vector<std::string> positional;
-  cli.add_option("COMMAND FILE", positional, "new 或命令名（Trabex、TB），以及图形文件（DXF）")->required()->expected(2);
+  cli.add_option("COMMAND FILE", positional, "new 或命令名（Trabex、TB、help），以及图形文件（DXF；help 可省略）")
+      ->required()
+      ->expected(1, 2);
   cli.add_flag("--force", line.force, "new：覆盖已有的文件");
   cli.add_option("--script", line.script, "按脚本操作对话框（无窗口运行）")->check(CLI::ExistingFile);
   cli.add_option("--report", line.report, "把对话框显示和返回的内容写成 JSON");
@@ -25,7 +27,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     return {std::nullopt, code == 0 ? kExitOk : kExitUsage};
   }
   line.command = positional[0];
-  line.drawing = positional[1];
+  if (positional.size() > 1) line.drawing = positional[1];
   return {line, kExitOk};
 }
 

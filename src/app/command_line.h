@@ -3,6 +3,7 @@
 //   trabex new FILE.dxf [--force]
 //   trabex COMMAND FILE.dxf [--script FILE] [--report FILE.json] [--png FILE.png]
 //                           [--pick X,Y ...] [--gui | --headless]
+//   trabex help [FILE.dxf] [--script FILE] [--report FILE.json] [--gui | --headless]
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace bexel::app {
 
 struct CommandLine {
   std::string command;  // "new", or the command to run ("TB", "Trabex", ...)
-  std::string drawing;
+  std::string drawing;  // empty: none given (only the program's own commands run without one)
   bool force = false;
   std::string script;
   std::string report;

@@ -3,22 +3,26 @@
 #include <algorithm>
 
 #include "common/text_ops.h"
+#include "commands/command_rows.h"
+#include "loader/help_command.h"
 #include "loader/member_command.h"
 
 namespace bexel::loader {
 
 namespace {
 
+// The names, descriptions and icons are the help dialog's rows (commands/command_rows.h).
+constexpr CommandRow Row(int index, CommandRun run) {
+  const commands::CommandRow& row = commands::kCommandRows[static_cast<std::size_t>(index)];
+  return {row.fullName, row.shortName, row.description, row.icon, run};
+}
+
 const CommandRow kHostCommands[] = {
-    {"Trabex", "TB", "绘制H钢", "icon_trabex", &RunMember},
-    {"deltbs", "DH", "删除H钢", "icon_deltbs", nullptr},
-    {"deltbf", "DF", "删除辅助线", "icon_deltbf", nullptr},
-    {"pjbsc", "PJB", "墙檩节板生成", "icon_pjbsc", nullptr},
-    {"DaKongHG", "DK", "端板打孔", "icon_dakonghg", nullptr},
+    Row(0, &RunMember), Row(1, nullptr), Row(2, nullptr), Row(3, nullptr), Row(4, nullptr),
 };
 
 const CommandRow kProgramCommands[] = {
-    {"help", "", "帮助", "", nullptr},
+    {"help", "", "帮助", "", &RunHelp},
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ class clsBexel {
  public:
   // Works out and makes the install folder; a failure is reported and the object stays usable.
   explicit clsBexel(forms::Ui& ui);
+  // The user interface its dialogs and messages show through.
+  forms::Ui& ui() const { return ui_; }
 
   // Session set-up: keeps the application, its active document and that document's model
   // space. `an`, `pt` and `Ag` are accepted and not used. Returns 0.
