@@ -205,5 +205,56 @@ TEST_F(TrabexProgramTest, RefusesADrawingWithoutTheTemplateLayers) {
   EXPECT_EQ(Read("plain.dxf"), before);
 }
 
+TEST_F(TrabexProgramTest, ShortNamesSavedInTheHelpDialogNameTheCommandsOfLaterRuns) {
+  const Ran help = Trabex("help --script '" EXAMPLES_DIR "/help.script' --report help.json");
+  ASSERT_EQ(help.exitCode, 0) << help.output;
+  const nlohmann::json report = Report("help.json");
+  EXPECT_EQ(report["status"], "done");
+  EXPECT_EQ(report["help"]["registry"], nlohmann::json::array({"HG DH DF PJB DKH"}));
+  EXPECT_EQ(report["help"]["saved"][4], "DKH");
+  ASSERT_EQ(report["help"]["lisp"].size(), 5u);
+  EXPECT_EQ(report["help"]["lisp"][0], "(progn(defun C:HG()(C:Trabex))1) → 1");
+  EXPECT_EQ(report["messages"][0]["text"], "简化命令保存成功！");
+
+  ASSERT_EQ(Trabex("new member.dxf").exitCode, 0);
+  Write("cancel.script", "cancel\n");
+  struct Case {
+    const char* arguments;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"hg member.dxf --script cancel.script", 0, "已取消"},
+      {"TRABEX member.dxf --script cancel.script", 0, "已取消"},
+      {"TB member.dxf --script cancel.script", 5, "未知命令：TB"},  // renamed: the old name is gone
+      {"dkh member.dxf --script cancel.script", 5, "命令“DaKongHG”"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Ran ran = Trabex(c.arguments);
+    EXPECT_EQ(ran.exitCode, c.exitCode) << ran.output;
+    EXPECT_NE(ran.output.find(c.says), std::string::npos) << ran.output;
+  }
+}
+
+TEST_F(TrabexProgramTest, AHandEditedRegistryCannotRunACommandWhileNamesAreDefined) {
+  ASSERT_EQ(Trabex("new member.dxf").exitCode, 0);
+  fs::create_directories(Path("windows/registry"));
+  // As an alias definition this would run the member command and make DH run it too.
+  Write("windows/registry/HKCU.reg",
+        "[Software\\Microsoft\\MyLispSettings\\Trabex]\n"
+        "\"JHML\"=\"X()(C:Trabex))(C:Trabex)(progn Y()(C:Trabex))(defun!C:DH DF PJB DK\"\n");
+  Write("cancel.script", "cancel\n");
+  // deltbs has no run function yet: had anything run the member dialog, the script's cancel
+  // would have been used there.
+  const Ran dh = Trabex("DH member.dxf --script cancel.script");
+  EXPECT_EQ(dh.exitCode, 5) << dh.output;
+  EXPECT_NE(dh.output.find("命令“deltbs”"), std::string::npos) << dh.output;
+  EXPECT_NE(dh.output.find("不能用作命令名称"), std::string::npos) << dh.output;
+  const Ran tb = Trabex("tb member.dxf --script cancel.script");
+  EXPECT_EQ(tb.exitCode, 0) << tb.output;
+  EXPECT_NE(tb.output.find("已取消"), std::string::npos) << tb.output;
+}
+
 }  // namespace
 }  // namespace bexel::app
