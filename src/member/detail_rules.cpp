@@ -14,8 +14,4 @@ bool NameStartsWithDigit(std::string_view name) {
 
 bool NameHasBlank(std::string_view name) { return Trim(name).find(' ') != std::string::npos; }
 
-bool ValidMemberCount(std::string_view count) { return IntegerInRange(count, 1, 999); }
-
-bool ValidDetailTextHeight(std::string_view height) { return IntegerInRange(height, 50, 150); }
-
 }  // namespace bexel::member

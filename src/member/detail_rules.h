@@ -13,8 +13,5 @@ inline constexpr std::string_view kDetailTextHeightMessage = "详图字高需要
 // The member name (trimmed) may not begin with a digit 0-9 and may not contain a blank.
 bool NameStartsWithDigit(std::string_view name);
 bool NameHasBlank(std::string_view name);
-// The member count: an integer from 1 to 999. The detail text height: an integer 50..150.
-bool ValidMemberCount(std::string_view count);
-bool ValidDetailTextHeight(std::string_view height);
 
 }  // namespace bexel::member

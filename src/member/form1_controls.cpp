@@ -5,13 +5,13 @@
 
 namespace bexel::member {
 
-std::string Form1::Inputs::Text(std::string_view control) const { return form_.Edit(control).Text(); }
+std::string Form1::Inputs::Text(std::string_view control, int index) const { return form_.Text(control, index); }
 
-bool Form1::Inputs::Enabled(std::string_view control) const { return form_.Ctl(control).Enabled(); }
+bool Form1::Inputs::Enabled(std::string_view control, int index) const { return form_.Enabled(control, index); }
 
-bool Form1::Inputs::Checked(std::string_view control) const { return form_.Checked(control); }
+bool Form1::Inputs::Checked(std::string_view control, int index) const { return form_.Checked(control, index); }
 
-int Form1::Inputs::ListIndex(std::string_view control) const { return form_.Cbo(control).ListIndex(); }
+int Form1::Inputs::ListIndex(std::string_view control, int index) const { return form_.ListIndex(control, index); }
 
 int Form1::Inputs::MemberType() const { return form_.mMemberType; }
 

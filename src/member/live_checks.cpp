@@ -1,68 +1,166 @@
 #include "member/live_checks.h"
 
-#include <array>
-#include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 
 #include "common/numbers.h"
 #include "common/slope_text.h"
+#include "common/text_ops.h"
 #include "member/detail_rules.h"
 #include "member/member_types.h"
-#include "common/text_ops.h"
 #include "preview/member_angle.h"
 
 namespace bexel::member {
 namespace {
 
-// When a check applies: the member type (-1 any), controls that must be enabled and check
-// boxes that must be checked.
-struct Condition {
-  int type = -1;
-  std::array<std::string_view, 2> enabled = {};
-  std::array<std::string_view, 2> checked = {};
+using forms::Verdict;
+using forms::check_rules::IntegerInRange;
+using forms::check_rules::OneDecimalInRange;
+
+// What the rows read: the dialog, and the section width a plate width was last checked
+// against (for the "{W}" of its message).
+struct LiveContext {
+  const CheckInputs& dialog;
+  long width = 0;
+
+  std::string Text(std::string_view control, int index = forms::kNoIndex) const { return dialog.Text(control, index); }
+  bool Enabled(std::string_view control, int index = forms::kNoIndex) const { return dialog.Enabled(control, index); }
+  bool Checked(std::string_view control, int index = forms::kNoIndex) const { return dialog.Checked(control, index); }
+  std::string Value(std::string_view control) const { return Trim(dialog.Text(control)); }
+  bool On(std::string_view box) const { return Enabled(box) && Checked(box); }
+
+  // "{P}" stands for the end-2 plate, "{W}" for the section width.
+  std::string Fill(std::string_view line) const {
+    return ReplaceAll(ReplaceAll(line, "{P}", dialog.EndTwoPlateName()), "{W}", std::to_string(width));
+  }
 };
 
-constexpr Condition Always() { return {}; }
-constexpr Condition IfEnabled(std::string_view box) { return {-1, {box, {}}, {}}; }
-constexpr Condition IfChecked(std::string_view box) { return {-1, {}, {box, {}}}; }
+using Row = forms::CheckRow<LiveContext>;
+
+// A control name as a template argument, for conditions that name a check box.
+template <std::size_t N>
+struct Name {
+  char text[N] = {};
+  constexpr Name(const char (&name)[N]) {  // NOLINT: implicit by design
+    for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
+  }
+  constexpr std::string_view View() const { return {text, N - 1}; }
+};
+
+constexpr int kAnyType = -1;
+
+bool TypeIs(const LiveContext& c, int type) { return type == kAnyType || c.dialog.MemberType() == type; }
+
+// When a row applies.
+template <Name Box>
+bool IfChecked(const LiveContext& c, const Row&) {
+  return c.Checked(Box.View());
+}
 // A second value: only while its check box is checked and its own box is available (a gable
 // column keeps the boxes of a tapered beam checked but unavailable, and draws neither).
-constexpr Condition IfSecondValue(std::string_view box, std::string_view input) { return {-1, {input, {}}, {box, {}}}; }
-constexpr Condition IfType(int type) { return {type, {}, {}}; }
-constexpr Condition IfTypeChecked(int type, std::string_view box) { return {type, {}, {box, {}}}; }
-constexpr Condition IfOn(int type, std::string_view box) { return {type, {box, {}}, {box, {}}}; }
-constexpr Condition IfBothOn(int type, std::string_view box, std::string_view sub) {
-  return {type, {box, sub}, {box, sub}};
+template <Name Box>
+bool IfSecondValue(const LiveContext& c, const Row& row) {
+  return c.Enabled(row.input) && c.Checked(Box.View());
+}
+template <int Type>
+bool IfType(const LiveContext& c, const Row&) {
+  return TypeIs(c, Type);
+}
+template <int Type, Name Box>
+bool IfTypeChecked(const LiveContext& c, const Row&) {
+  return TypeIs(c, Type) && c.Checked(Box.View());
+}
+template <int Type, Name Box>
+bool IfOn(const LiveContext& c, const Row&) {
+  return TypeIs(c, Type) && c.On(Box.View());
+}
+template <int Type, Name Box, Name Sub>
+bool IfBothOn(const LiveContext& c, const Row&) {
+  return TypeIs(c, Type) && c.On(Box.View()) && c.On(Sub.View());
+}
+constexpr auto IfEnabled = &forms::check_rules::InputEnabled<LiveContext>;
+
+constexpr long kWidthMin = 99, kWidthMax = 550;
+constexpr long kLengthMin = 200, kLengthMax = 16000;
+constexpr int kSecondWidthRow = 5;
+constexpr int kLengthRow = 13;
+constexpr double kShortestMember = 200;
+
+// The rules.
+Verdict Letters(LiveContext& c, const Row& row) {
+  const std::string t = c.Value(row.input);
+  bool letters = !t.empty();
+  for (char ch : t) letters = letters && IsAsciiLetter(ch);
+  return Verdict::PassIf(letters);
 }
 
-enum class Test {
-  Letters,          // not empty, A-Z and a-z only
-  Integer,          // integer in [lo, hi]
-  ThicknessOrZero,  // exactly "0", or integer in [lo, hi]
-  OneDecimal,       // one decimal in [lo, hi]
-  SlopeBeam,
-  SlopeColumn,
-  SlopeColumnBeam,
-  PlateWidth1,      // integer in [W1, hi]
-  PlateWidth2,      // integer in [W2, hi]
-  Inset1,           // L - 200 >= N1
-  Inset2,           // L - 200 >= N2
-  InsetBoth,        // L - 200 >= N1 + N2
-  NoLeadingDigit,
-  NoBlank,
-  OneConnection,    // a left or a right connection enabled and checked
-};
+// Exactly "0" (no plate), or an integer in [lo, hi].
+Verdict ThicknessOrZero(LiveContext& c, const Row& row) {
+  const std::string t = c.Value(row.input);
+  return Verdict::PassIf(t == "0" || bexel::IntegerInRange(t, static_cast<long>(row.lo), static_cast<long>(row.hi)));
+}
 
-struct LiveCheck {
-  std::string_view input;
-  Condition when;
-  Test test;
-  double lo, hi;
-  std::string_view firstLine;  // "{W}" stands for a section width, "{P}" for the end-2 plate
-  std::string_view secondLine;
-  std::string_view focus;
-};
+template <SlopeRule Rule>
+Verdict Slope(LiveContext& c, const Row& row) {
+  return Verdict::PassIf(SlopeRulePasses(Rule, c.Value(row.input)));
+}
+
+// The first section width passed row 4, which always applies.
+long FirstWidth(const LiveContext& c) { return CInt(c.Value("txtWidth1")); }
+
+std::optional<long> SecondWidth(const LiveContext& c) {
+  if (!c.Enabled("txtWidth2")) return FirstWidth(c);
+  const std::string t = c.Value("txtWidth2");
+  if (!bexel::IntegerInRange(t, kWidthMin, kWidthMax)) return std::nullopt;
+  return CInt(t);
+}
+
+// A plate width: an integer from the section width to hi.
+Verdict PlateWidth(LiveContext& c, const Row& row, long width) {
+  c.width = width;
+  return Verdict::PassIf(bexel::IntegerInRange(c.Value(row.input), width, static_cast<long>(row.hi)));
+}
+Verdict PlateWidth1(LiveContext& c, const Row& row) { return PlateWidth(c, row, FirstWidth(c)); }
+Verdict PlateWidth2(LiveContext& c, const Row& row) {
+  const std::optional<long> width = SecondWidth(c);
+  return width ? PlateWidth(c, row, *width) : Verdict::FailAt(kSecondWidthRow);
+}
+
+// A fixed length is measured along X; on a sloped member it and the insets are taken along
+// the member, that is divided by the cosine of the member's angle.
+double LengthScale(const LiveContext& c) {
+  if (!c.Checked("chkAngle")) return 1;
+  const std::string slope = c.Text("cboAngle");
+  if (!IsVerticalSlopeText(slope) && !ParseNumber(RemoveBlanks(slope))) return 1;
+  const double angle = preview::MemberAngle(slope, true);
+  if (angle == 0 || preview::IsQuarterTurn(angle) || preview::IsThreeQuarterTurn(angle)) return 1;
+  return std::cos(std::fabs(angle));
+}
+
+enum class Insets { First, Second, Both };
+
+// What is left of the fixed length after the insets: at least the shortest member.
+template <Insets Which>
+Verdict LengthAfterInsets(LiveContext& c, const Row&) {
+  const std::string length = c.Value("txtDingChang");
+  if (!bexel::IntegerInRange(length, kLengthMin, kLengthMax)) return Verdict::FailAt(kLengthRow);
+  // The insets passed rows 18 and 23, which always apply.
+  const double scale = LengthScale(c);
+  const double l = CDbl(length) / scale;
+  const double n1 = CDbl(c.Value("txtNeiShou1")) / scale;
+  const double n2 = CDbl(c.Value("txtNeiShou2")) / scale;
+  const double insets = Which == Insets::First ? n1 : Which == Insets::Second ? n2 : n1 + n2;
+  return Verdict::PassIf(l - kShortestMember >= insets);
+}
+
+Verdict NoLeadingDigit(LiveContext& c, const Row& row) { return Verdict::PassIf(!NameStartsWithDigit(c.Value(row.input))); }
+Verdict NoBlank(LiveContext& c, const Row& row) { return Verdict::PassIf(!NameHasBlank(c.Value(row.input))); }
+// A left or a right connection enabled and checked.
+Verdict OneConnection(LiveContext& c, const Row&) { return Verdict::PassIf(c.On("chkZuoJie") || c.On("chkYouJie")); }
+
+constexpr auto Integer = &IntegerInRange<LiveContext>;
+constexpr auto OneDecimal = &OneDecimalInRange<LiveContext>;
 
 constexpr std::string_view kHeightRange = "范围：99～2500之间的整数。";
 constexpr std::string_view kWidthRange = "范围：99～550之间的整数。";
@@ -75,185 +173,60 @@ constexpr std::string_view kBeamHeight = "99～2500之间的整数。";
 constexpr std::string_view kJointPlate = "12～50之间的整数。";
 constexpr std::string_view kJointExtension = "0～250之间的整数。";
 constexpr std::string_view kHangDown = "0～150之间的整数。";
-constexpr double kAny = DBL_MAX;
 
-constexpr LiveCheck kChecks[] = {
-    /* 1 */ {"txtGouJianName", Always(), Test::Letters, 0, 0, "请填写规格名,1～2个字母。", "", "txtGouJianName"},
-    /* 2 */ {"txtJieMian1", Always(), Test::Integer, 99, 2500, "请填写第一个截面高度,", kHeightRange, "txtJieMian1"},
-    /* 3 */ {"txtJieMian2", IfSecondValue("chkJieMian", "txtJieMian2"), Test::Integer, 99, 2500, "请填写第二个截面高度,", kHeightRange, "txtJieMian2"},
-    /* 4 */ {"txtWidth1", Always(), Test::Integer, 99, 550, "请填写第一个截面宽度,", kWidthRange, "txtWidth1"},
-    /* 5 */ {"txtWidth2", IfSecondValue("chkWidth", "txtWidth2"), Test::Integer, 99, 550, "请填写第二个截面宽度,", kWidthRange, "txtWidth2"},
-    /* 6 */ {"txtFuBanHou", Always(), Test::Integer, 3, 20, "请填写腹板厚度,", "范围：3～20之间的整数。", "txtFuBanHou"},
-    /* 7 */ {"txtYiHou1", Always(), Test::Integer, 6, 40, "请填写第一个翼板厚度,", kFlangeRange, "txtYiHou1"},
-    /* 8 */ {"txtYiHou2", IfSecondValue("chkYiHou", "txtYiHou2"), Test::Integer, 6, 40, "请填写第二个翼板厚度,", kFlangeRange, "txtYiHou2"},
-    /* 9 */ {"txtZiGaoJM", IfEnabled("txtZiGaoJM"), Test::Integer, 300, 700, "标注截面字高需要300～700之间的整数。", "", "txtZiGaoJM"},
-    /* 10 */ {"cboAngle", IfTypeChecked(kBeam, "chkAngle"), Test::SlopeBeam, 0, 0, kBeamSlope, "或选择“0”、“90度”、“270度”。", "cboAngle"},
-    /* 11 */ {"cboAngle", IfTypeChecked(kColumn, "chkAngle"), Test::SlopeColumn, 0, 0, "柱子只能为“90度”或“270度”。", "", "cboAngle"},
-    /* 12 */ {"cboAngle", IfTypeChecked(kColumnBeam, "chkAngle"), Test::SlopeColumnBeam, 0, 0, kBeamSlope, "或选择“0”。", "cboAngle"},
-    /* 13 */ {"txtDingChang", {-1, {"txtDingChang", {}}, {"chkDingChang", {}}}, Test::Integer, 200, 16000, "请填写构件长度,", "范围：200～16000之间的整数。", "txtDingChang"},
-    /* 14 */ {"txtShen1", Always(), Test::Integer, 0, 250, "请填写端板1外伸长度,", kExtensionRange, "txtShen1"},
-    /* 15 */ {"txtKuanDu1", IfEnabled("txtKuanDu1"), Test::PlateWidth1, 0, 800, "端板1宽度要求不小于截面宽度1（{W}），", kPlateWidthLimit, "txtKuanDu1"},
-    /* 16 */ {"cboHouDu1", Always(), Test::ThicknessOrZero, 8, 50, "请填写端板1厚度,范围:8～50之间的整数，", kNoEndPlate, "cboHouDu1"},
-    /* 17 */ {"cboPoDu1", IfEnabled("cboPoDu1"), Test::OneDecimal, -50, 50, "请填写端板1坡度,范围:-50～50,1位小数。", "", "cboPoDu1"},
-    /* 18 */ {"txtNeiShou1", Always(), Test::Integer, -10000, 2000, "请填写端板1内收长度,范围:-10000～2000。", "", "txtNeiShou1"},
-    /* 19 */ {"txtShen2", IfEnabled("txtShen2"), Test::Integer, 0, 250, "请填写端板2外伸长度，", kExtensionRange, "txtShen2"},
-    /* 20 */ {"txtKuanDu2", IfEnabled("txtKuanDu2"), Test::PlateWidth2, 0, 800, "{P}宽度要求不小于截面宽度（{W}），", kPlateWidthLimit, "txtKuanDu2"},
-    /* 21 */ {"cboHouDu2", IfEnabled("cboHouDu2"), Test::ThicknessOrZero, 8, 50, "请填写{P}厚度,范围:8～50之间的整数，", kNoEndPlate, "cboHouDu2"},
-    /* 22 */ {"cboPoDu2", IfEnabled("cboPoDu2"), Test::OneDecimal, -50, 50, "请填写{P}坡度,范围:-50～50,1位小数。", "", "cboPoDu2"},
-    /* 23 */ {"txtNeiShou2", Always(), Test::Integer, -10000, 2000, "请填写{P}内收长度,范围:-10000～2000。", "", "txtNeiShou2"},
-    /* 24 */ {"", IfChecked("chkDingChang"), Test::Inset1, 0, 0, "端板1内收长度过大,内收后,构件实际长度不能小于200。", "", "txtNeiShou1"},
-    /* 25 */ {"", IfChecked("chkDingChang"), Test::Inset2, 0, 0, "端板2内收长度过大,内收后,构件实际长度不能小于200。", "", "txtNeiShou2"},
-    /* 26 */ {"", IfChecked("chkDingChang"), Test::InsetBoth, 0, 0, "两个端板的内收长度过大,内收后,构件实际长度不能小", "于200。请调整端板1或端板2的内收长度。", "txtNeiShou1"},
-    /* 27 */ {"txtGJName", IfEnabled("txtGJName"), Test::NoLeadingDigit, 0, 0, kNameStartsWithDigitMessage, "", "txtGJName"},
-    /* 28 */ {"txtGJName", IfEnabled("txtGJName"), Test::NoBlank, 0, 0, kNameHasBlankMessage, "", "txtGJName"},
-    /* 29 */ {"txtGJNum", IfEnabled("txtGJNum"), Test::Integer, 1, 999, kMemberCountMessage, "", "txtGJNum"},
-    /* 30 */ {"txtXTZiGao", IfEnabled("txtXTZiGao"), Test::Integer, 50, 150, kDetailTextHeightMessage, "", "txtXTZiGao"},
-    /* 31 */ {"txtZuoGao", IfOn(-1, "chkZuoJie"), Test::Integer, 99, 2500, "请填写左接梁高,范围:", kBeamHeight, "txtZuoGao"},
-    /* 32 */ {"txtZuoHou", IfOn(-1, "chkZuoJie"), Test::Integer, 12, 50, "请填写左接端板厚度,范围:", kJointPlate, "txtZuoHou"},
-    /* 33 */ {"txtZuoShen", IfOn(-1, "chkZuoJie"), Test::Integer, 0, 250, "请填写左接端板外伸长度,范围:", kJointExtension, "txtZuoShen"},
-    /* 34 */ {"txtZuoXia", IfBothOn(-1, "chkZuoJie", "chkXiaGuaZuo"), Test::Integer, 0, 150, "请填写左接端板下挂值,范围:", kHangDown, "txtZuoXia"},
-    /* 35 */ {"txtYouGao", IfOn(kColumn, "chkYouJie"), Test::Integer, 99, 2500, "请填写右接梁高,范围:", kBeamHeight, "txtYouGao"},
-    /* 36 */ {"txtYouHou", IfOn(kColumn, "chkYouJie"), Test::Integer, 12, 50, "请填写右接端板厚度,范围:", kJointPlate, "txtYouHou"},
-    /* 37 */ {"txtYouShen", IfOn(kColumn, "chkYouJie"), Test::Integer, 0, 250, "请填写右接端板外伸长度,范围:", kJointExtension, "txtYouShen"},
-    /* 38 */ {"txtYouXia", IfBothOn(kColumn, "chkYouJie", "chkXiaGuaYou"), Test::Integer, 0, 150, "请填写右接端板下挂值,范围:", kHangDown, "txtYouXia"},
-    /* 39 */ {"", IfType(kColumn), Test::OneConnection, 0, 0, "类型为柱子时,左接和右接至少选中一个。", "", "txtYouShen"},
-    /* 40 */ {"txtYouGao", IfType(kColumnBeam), Test::Integer, 99, 2500, "请填写下接梁高,范围:", kBeamHeight, "txtYouGao"},
-    /* 41 */ {"txtYouHou", IfType(kColumnBeam), Test::Integer, 12, 50, "请填写下接端板厚度,范围:", kJointPlate, "txtYouHou"},
-    /* 42 */ {"txtYouShen", IfType(kColumnBeam), Test::Integer, 0, 250, "请填写下接端板外伸长度,范围:", kJointExtension, "txtYouShen"},
+// {condition, rule, input, lo, hi, first line, second line, focus (the input when empty)}
+constexpr Row kLiveChecks[] = {
+    /* 1 */ {nullptr, Letters, "txtGouJianName", 0, 0, "请填写规格名,1～2个字母。", ""},
+    /* 2 */ {nullptr, Integer, "txtJieMian1", 99, 2500, "请填写第一个截面高度,", kHeightRange},
+    /* 3 */ {IfSecondValue<"chkJieMian">, Integer, "txtJieMian2", 99, 2500, "请填写第二个截面高度,", kHeightRange},
+    /* 4 */ {nullptr, Integer, "txtWidth1", kWidthMin, kWidthMax, "请填写第一个截面宽度,", kWidthRange},
+    /* 5 */ {IfSecondValue<"chkWidth">, Integer, "txtWidth2", kWidthMin, kWidthMax, "请填写第二个截面宽度,", kWidthRange},
+    /* 6 */ {nullptr, Integer, "txtFuBanHou", 3, 20, "请填写腹板厚度,", "范围：3～20之间的整数。"},
+    /* 7 */ {nullptr, Integer, "txtYiHou1", 6, 40, "请填写第一个翼板厚度,", kFlangeRange},
+    /* 8 */ {IfSecondValue<"chkYiHou">, Integer, "txtYiHou2", 6, 40, "请填写第二个翼板厚度,", kFlangeRange},
+    /* 9 */ {IfEnabled, Integer, "txtZiGaoJM", 300, 700, "标注截面字高需要300～700之间的整数。", ""},
+    /* 10 */ {IfTypeChecked<kBeam, "chkAngle">, Slope<SlopeRule::Beam>, "cboAngle", 0, 0, kBeamSlope, "或选择“0”、“90度”、“270度”。"},
+    /* 11 */ {IfTypeChecked<kColumn, "chkAngle">, Slope<SlopeRule::Column>, "cboAngle", 0, 0, "柱子只能为“90度”或“270度”。", ""},
+    /* 12 */ {IfTypeChecked<kColumnBeam, "chkAngle">, Slope<SlopeRule::ColumnBeam>, "cboAngle", 0, 0, kBeamSlope, "或选择“0”。"},
+    /* 13 */ {IfSecondValue<"chkDingChang">, Integer, "txtDingChang", kLengthMin, kLengthMax, "请填写构件长度,", "范围：200～16000之间的整数。"},
+    /* 14 */ {nullptr, Integer, "txtShen1", 0, 250, "请填写端板1外伸长度,", kExtensionRange},
+    /* 15 */ {IfEnabled, PlateWidth1, "txtKuanDu1", 0, 800, "端板1宽度要求不小于截面宽度1（{W}），", kPlateWidthLimit},
+    /* 16 */ {nullptr, ThicknessOrZero, "cboHouDu1", 8, 50, "请填写端板1厚度,范围:8～50之间的整数，", kNoEndPlate},
+    /* 17 */ {IfEnabled, OneDecimal, "cboPoDu1", -50, 50, "请填写端板1坡度,范围:-50～50,1位小数。", ""},
+    /* 18 */ {nullptr, Integer, "txtNeiShou1", -10000, 2000, "请填写端板1内收长度,范围:-10000～2000。", ""},
+    /* 19 */ {IfEnabled, Integer, "txtShen2", 0, 250, "请填写端板2外伸长度，", kExtensionRange},
+    /* 20 */ {IfEnabled, PlateWidth2, "txtKuanDu2", 0, 800, "{P}宽度要求不小于截面宽度（{W}），", kPlateWidthLimit},
+    /* 21 */ {IfEnabled, ThicknessOrZero, "cboHouDu2", 8, 50, "请填写{P}厚度,范围:8～50之间的整数，", kNoEndPlate},
+    /* 22 */ {IfEnabled, OneDecimal, "cboPoDu2", -50, 50, "请填写{P}坡度,范围:-50～50,1位小数。", ""},
+    /* 23 */ {nullptr, Integer, "txtNeiShou2", -10000, 2000, "请填写{P}内收长度,范围:-10000～2000。", ""},
+    /* 24 */ {IfChecked<"chkDingChang">, LengthAfterInsets<Insets::First>, "", 0, 0, "端板1内收长度过大,内收后,构件实际长度不能小于200。", "", "txtNeiShou1"},
+    /* 25 */ {IfChecked<"chkDingChang">, LengthAfterInsets<Insets::Second>, "", 0, 0, "端板2内收长度过大,内收后,构件实际长度不能小于200。", "", "txtNeiShou2"},
+    /* 26 */ {IfChecked<"chkDingChang">, LengthAfterInsets<Insets::Both>, "", 0, 0, "两个端板的内收长度过大,内收后,构件实际长度不能小", "于200。请调整端板1或端板2的内收长度。", "txtNeiShou1"},
+    /* 27 */ {IfEnabled, NoLeadingDigit, "txtGJName", 0, 0, kNameStartsWithDigitMessage, ""},
+    /* 28 */ {IfEnabled, NoBlank, "txtGJName", 0, 0, kNameHasBlankMessage, ""},
+    /* 29 */ {IfEnabled, Integer, "txtGJNum", 1, 999, kMemberCountMessage, ""},
+    /* 30 */ {IfEnabled, Integer, "txtXTZiGao", 50, 150, kDetailTextHeightMessage, ""},
+    /* 31 */ {IfOn<kAnyType, "chkZuoJie">, Integer, "txtZuoGao", 99, 2500, "请填写左接梁高,范围:", kBeamHeight},
+    /* 32 */ {IfOn<kAnyType, "chkZuoJie">, Integer, "txtZuoHou", 12, 50, "请填写左接端板厚度,范围:", kJointPlate},
+    /* 33 */ {IfOn<kAnyType, "chkZuoJie">, Integer, "txtZuoShen", 0, 250, "请填写左接端板外伸长度,范围:", kJointExtension},
+    /* 34 */ {IfBothOn<kAnyType, "chkZuoJie", "chkXiaGuaZuo">, Integer, "txtZuoXia", 0, 150, "请填写左接端板下挂值,范围:", kHangDown},
+    /* 35 */ {IfOn<kColumn, "chkYouJie">, Integer, "txtYouGao", 99, 2500, "请填写右接梁高,范围:", kBeamHeight},
+    /* 36 */ {IfOn<kColumn, "chkYouJie">, Integer, "txtYouHou", 12, 50, "请填写右接端板厚度,范围:", kJointPlate},
+    /* 37 */ {IfOn<kColumn, "chkYouJie">, Integer, "txtYouShen", 0, 250, "请填写右接端板外伸长度,范围:", kJointExtension},
+    /* 38 */ {IfBothOn<kColumn, "chkYouJie", "chkXiaGuaYou">, Integer, "txtYouXia", 0, 150, "请填写右接端板下挂值,范围:", kHangDown},
+    /* 39 */ {IfType<kColumn>, OneConnection, "", 0, 0, "类型为柱子时,左接和右接至少选中一个。", "", "txtYouShen"},
+    /* 40 */ {IfType<kColumnBeam>, Integer, "txtYouGao", 99, 2500, "请填写下接梁高,范围:", kBeamHeight},
+    /* 41 */ {IfType<kColumnBeam>, Integer, "txtYouHou", 12, 50, "请填写下接端板厚度,范围:", kJointPlate},
+    /* 42 */ {IfType<kColumnBeam>, Integer, "txtYouShen", 0, 250, "请填写下接端板外伸长度,范围:", kJointExtension},
 };
-static_assert(std::size(kChecks) == 42);
-
-constexpr int kSecondWidthRow = 5;
-constexpr int kLengthRow = 13;
-constexpr double kShortestMember = 200;
-
-const LiveCheck& Row(int number) { return kChecks[number - 1]; }
-
-bool AllLetters(const std::string& t) {
-  if (t.empty()) return false;
-  for (char c : t) {
-    if (!IsAsciiLetter(c)) return false;
-  }
-  return true;
-}
-
-class Checker {
- public:
-  explicit Checker(const CheckInputs& dialog) : dialog_(dialog) {}
-
-  std::optional<CheckFailure> FirstFailure() {
-    for (int number = 1; number <= static_cast<int>(std::size(kChecks)); ++number) {
-      const LiveCheck& check = Row(number);
-      if (!Applies(check.when)) continue;
-      if (const std::optional<int> failed = Judge(number, check)) return Failure(*failed);
-    }
-    return std::nullopt;
-  }
-
- private:
-  bool Applies(const Condition& when) const {
-    if (when.type >= 0 && dialog_.MemberType() != when.type) return false;
-    for (std::string_view box : when.enabled) {
-      if (!box.empty() && !dialog_.Enabled(box)) return false;
-    }
-    for (std::string_view box : when.checked) {
-      if (!box.empty() && !dialog_.Checked(box)) return false;
-    }
-    return true;
-  }
-
-  bool On(std::string_view box) const { return dialog_.Enabled(box) && dialog_.Checked(box); }
-  std::string Value(std::string_view control) const { return Trim(dialog_.Text(control)); }
-
-  // The row that fails: `number` itself, an earlier row whose value this check cannot use, or
-  // nothing when the check passes.
-  std::optional<int> Judge(int number, const LiveCheck& check) {
-    const std::string t = check.input.empty() ? std::string() : Value(check.input);
-    switch (check.test) {
-      case Test::Letters: return FailsUnless(number, AllLetters(t));
-      case Test::Integer: return FailsUnless(number, IntegerInRange(t, Long(check.lo), Long(check.hi)));
-      case Test::ThicknessOrZero:
-        return FailsUnless(number, t == "0" || IntegerInRange(t, Long(check.lo), Long(check.hi)));
-      case Test::OneDecimal: return FailsUnless(number, OneDecimalInRange(t, check.lo, check.hi));
-      case Test::SlopeBeam: return FailsUnless(number, SlopeRulePasses(SlopeRule::Beam, t));
-      case Test::SlopeColumn: return FailsUnless(number, SlopeRulePasses(SlopeRule::Column, t));
-      case Test::SlopeColumnBeam: return FailsUnless(number, SlopeRulePasses(SlopeRule::ColumnBeam, t));
-      case Test::PlateWidth1: return PlateWidth(number, t, FirstWidth(), check.hi);
-      case Test::PlateWidth2: {
-        const std::optional<long> width = SecondWidth();
-        if (!width) return kSecondWidthRow;
-        return PlateWidth(number, t, *width, check.hi);
-      }
-      case Test::Inset1:
-      case Test::Inset2:
-      case Test::InsetBoth: return Inset(number, check.test);
-      case Test::NoLeadingDigit: return FailsUnless(number, !NameStartsWithDigit(t));
-      case Test::NoBlank: return FailsUnless(number, !NameHasBlank(t));
-      case Test::OneConnection: return FailsUnless(number, On("chkZuoJie") || On("chkYouJie"));
-    }
-    return std::nullopt;
-  }
-
-  static std::optional<int> FailsUnless(int number, bool passes) {
-    return passes ? std::nullopt : std::optional<int>(number);
-  }
-  static long Long(double bound) { return static_cast<long>(bound); }
-
-  std::optional<int> PlateWidth(int number, const std::string& t, long width, double hi) {
-    width_ = width;
-    return FailsUnless(number, IntegerInRange(t, width, Long(hi)));
-  }
-
-  // The first section width passed check 4, which always applies.
-  long FirstWidth() const { return CInt(Value("txtWidth1")); }
-  std::optional<long> SecondWidth() const {
-    if (!dialog_.Enabled("txtWidth2")) return FirstWidth();
-    const std::string t = Value("txtWidth2");
-    const LiveCheck& widthCheck = Row(kSecondWidthRow);
-    if (!IntegerInRange(t, Long(widthCheck.lo), Long(widthCheck.hi))) return std::nullopt;
-    return CInt(t);
-  }
-
-  std::optional<int> Inset(int number, Test test) const {
-    const std::string length = Value("txtDingChang");
-    const LiveCheck& lengthCheck = Row(kLengthRow);
-    if (!IntegerInRange(length, Long(lengthCheck.lo), Long(lengthCheck.hi))) return kLengthRow;
-    // The insets passed checks 18 and 23, which always apply.
-    const double scale = LengthScale();
-    const double l = CDbl(length) / scale;
-    const double n1 = CDbl(Value("txtNeiShou1")) / scale;
-    const double n2 = CDbl(Value("txtNeiShou2")) / scale;
-    const double insets = test == Test::Inset1 ? n1 : test == Test::Inset2 ? n2 : n1 + n2;
-    return FailsUnless(number, l - kShortestMember >= insets);
-  }
-
-  // A fixed length is measured along X; on a sloped member it and the insets are taken along
-  // the member, that is divided by the cosine of the member's angle.
-  double LengthScale() const {
-    if (!dialog_.Checked("chkAngle")) return 1;
-    const std::string slope = dialog_.Text("cboAngle");
-    if (!IsVerticalSlopeText(slope) && !ParseNumber(RemoveBlanks(slope))) return 1;
-    const double angle = preview::MemberAngle(slope, true);
-    if (angle == 0 || preview::IsQuarterTurn(angle) || preview::IsThreeQuarterTurn(angle)) return 1;
-    return std::cos(std::fabs(angle));
-  }
-
-  CheckFailure Failure(int number) const {
-    const LiveCheck& check = Row(number);
-    return {number, Fill(check.firstLine), Fill(check.secondLine), std::string(check.focus)};
-  }
-
-  std::string Fill(std::string_view line) const {
-    std::string text = ReplaceAll(line, "{P}", dialog_.EndTwoPlateName());
-    return ReplaceAll(text, "{W}", std::to_string(width_));
-  }
-
-  const CheckInputs& dialog_;
-  long width_ = 0;  // the section width a plate width was checked against
-};
+static_assert(std::size(kLiveChecks) == 42);
+static_assert(kLiveChecks[kSecondWidthRow - 1].input == "txtWidth2" && kLiveChecks[kLengthRow - 1].input == "txtDingChang");
 
 }  // namespace
 
-std::optional<CheckFailure> FirstFailingLiveCheck(const CheckInputs& dialog) { return Checker(dialog).FirstFailure(); }
+std::optional<CheckFailure> FirstFailingLiveCheck(const CheckInputs& dialog) {
+  LiveContext context{dialog};
+  return forms::FirstFailure(kLiveChecks, context);
+}
 
 }  // namespace bexel::member

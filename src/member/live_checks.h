@@ -2,21 +2,13 @@
 // The live checks of the member dialog: run in a fixed order at the start of every redraw; the
 // first failure is shown as a two-line banner in the preview and focuses its control.
 #include <optional>
-#include <string>
-#include <string_view>
 
-#include "common/slope_text.h"
+#include "forms/check_table.h"
 #include "member/check_inputs.h"
 
 namespace bexel::member {
 
-struct CheckFailure {
-  int row = 0;  // 1 to 42, the position of the check in the order
-  std::string firstLine;
-  std::string secondLine;  // may be empty
-  std::string focus;       // the control to focus
-  friend bool operator==(const CheckFailure&, const CheckFailure&) = default;
-};
+using forms::CheckFailure;  // row: 1 to 42, the position of the check in the order
 
 // The first failing check, or nothing when every check passes. Texts are read trimmed.
 //

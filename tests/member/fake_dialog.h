@@ -31,10 +31,11 @@ class FakeDialog : public CheckInputs {
     return *this;
   }
 
-  std::string Text(std::string_view control) const override { return At(control).text; }
-  bool Enabled(std::string_view control) const override { return At(control).enabled; }
-  bool Checked(std::string_view control) const override { return At(control).checked; }
-  int ListIndex(std::string_view control) const override { return At(control).listIndex; }
+  // The member dialog's checks read no control arrays.
+  std::string Text(std::string_view control, int = forms::kNoIndex) const override { return At(control).text; }
+  bool Enabled(std::string_view control, int = forms::kNoIndex) const override { return At(control).enabled; }
+  bool Checked(std::string_view control, int = forms::kNoIndex) const override { return At(control).checked; }
+  int ListIndex(std::string_view control, int = forms::kNoIndex) const override { return At(control).listIndex; }
   int MemberType() const override { return type_; }
   std::string EndTwoPlateName() const override { return plateName_; }
 

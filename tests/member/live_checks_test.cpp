@@ -1,3 +1,4 @@
+#include "common/slope_text.h"
 #include "member/live_checks.h"
 
 #include <gtest/gtest.h>
