@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "help_fixture.h"
-#include "forms/utf8.h"
+#include "common/text_ops.h"
 #include "session/session.h"
 
 namespace bexel::commands::testing {
@@ -77,7 +77,7 @@ TEST_F(HelpTest, RefusedNamesStoreNothingAndFocusTheirBox) {
     user_->Click("cmdSave");
     EXPECT_EQ(ui_.Messages().back().text, c.message);
     EXPECT_EQ(help.ActiveControl(), help.Find("txtNm", c.row));
-    EXPECT_EQ(help.Get<forms::TextBox>("txtNm", c.row).SelLength(), static_cast<int>(forms::DecodeUtf8(c.typed).size()));
+    EXPECT_EQ(help.Get<forms::TextBox>("txtNm", c.row).SelLength(), static_cast<int>(Characters(c.typed).size()));
     help.Get<forms::TextBox>("txtNm", c.row).SetText(kDefaults[static_cast<std::size_t>(c.row)]);
   }
   EXPECT_EQ(Stored(), "TB DH DF PJB DK");
