@@ -4,6 +4,7 @@
 
 #include "common/text_ops.h"
 #include "commands/command_rows.h"
+#include "loader/delete_commands.h"
 #include "loader/help_command.h"
 #include "loader/member_command.h"
 
@@ -18,7 +19,7 @@ constexpr CommandRow Row(int index, CommandRun run) {
 }
 
 const CommandRow kHostCommands[] = {
-    Row(0, &RunMember), Row(1, nullptr), Row(2, nullptr), Row(3, nullptr), Row(4, nullptr),
+    Row(0, &RunMember), Row(1, &RunDeleteMembers), Row(2, &RunDeleteMarks), Row(3, nullptr), Row(4, nullptr),
 };
 
 const CommandRow kProgramCommands[] = {
