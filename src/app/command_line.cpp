@@ -14,10 +14,12 @@ constexpr std::string_view kUsage = R"(用法：
   trabex new FILE.dxf [--force]
   trabex COMMAND FILE.dxf [--script FILE] [--report FILE.json] [--png FILE.png]
                           [--bom FILE.csv] [--pick X,Y ...] [--gui | --headless]
+  trabex help [FILE.dxf] [--script FILE] [--report FILE.json] [--gui | --headless]
   trabex --help | --version
 
   new                 按样板生成新图形 FILE.dxf（文件名须以 .dxf 结尾）
-  COMMAND             要运行的命令：全名（Trabex）或简称（TB）
+  COMMAND             要运行的命令：全名（Trabex、deltbs、deltbf、pjbsc、DaKongHG）或简称（TB 等）
+  help                打开帮助对话框（简化命令、工具条）；图形文件可省略
   --force             new：覆盖已有的文件
   --script FILE       按脚本操作对话框（无窗口运行；与 --gui 同用时在窗口上执行）
   --report FILE.json  把对话框显示和返回的内容写成 JSON
@@ -79,7 +81,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   cli.set_help_flag();
   CommandLine line;
   std::vector<std::string> positional;
-  cli.add_option("COMMAND FILE", positional)->required()->expected(2);
+  cli.add_option("COMMAND FILE", positional)->required()->expected(1, 2);
   cli.add_flag("--force", line.force);
   cli.add_option("--script", line.script);
   cli.add_option("--report", line.report);
@@ -95,7 +97,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     return {std::nullopt, kExitUsage};
   }
   line.command = positional[0];
-  line.drawing = positional[1];
+  if (positional.size() > 1) line.drawing = positional[1];
   return {line, kExitOk};
 }
 

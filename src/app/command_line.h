@@ -3,6 +3,7 @@
 //   trabex new FILE.dxf [--force]
 //   trabex COMMAND FILE.dxf [--script FILE] [--report FILE.json] [--png FILE.png]
 //                           [--bom FILE.csv] [--pick X,Y ...] [--gui | --headless]
+//   trabex help [FILE.dxf] [--script FILE] [--report FILE.json] [--gui | --headless]
 //   trabex --help | --version
 // Everything it prints is Chinese, the usage and the errors of the command line included.
 #include <optional>
@@ -13,7 +14,7 @@ namespace bexel::app {
 
 struct CommandLine {
   std::string command;  // "new", or the command to run ("TB", "Trabex", ...)
-  std::string drawing;
+  std::string drawing;  // empty: none given (only the program's own commands run without one)
   bool force = false;
   std::string script;
   std::string report;

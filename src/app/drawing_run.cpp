@@ -11,6 +11,7 @@
 #include "loader/commands.h"
 #include "loader/drawing_layers.h"
 #include "plugin/cls_bexel.h"
+#include "session/session.h"
 
 namespace bexel::app {
 
@@ -200,6 +201,24 @@ RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path&
                         const std::filesystem::path& billOfMaterials) {
   RunOutcome outcome;
   auto application = host::embedded::ApplicationImpl::Start();
+  // The platform's registry and windows are the embedded host's.
+  session::Session().gRegistry = &application->registry();
+  session::Session().gDesktop = application->desktop().get();
+  const loader::CommandRow* programCommand = loader::FindCommand(loader::ProgramCommands(), command);
+  if (file.empty()) {
+    if (programCommand == nullptr) {
+      outcome.exitCode = kExitUsage;
+      outcome.message = "命令“" + command + "”需要一个图形文件";
+      return outcome;
+    }
+    // The program's own command on a new drawing that is never saved.
+    plugin::clsBexel bexel(ui);
+    loader::CommandContext context{bexel, application, picker};
+    loader::DefineHostCommands(*application, *application, application->registry(), [](const loader::CommandRow&) {});
+    RunRow(outcome, *programCommand, context);
+    if (outcome.ran) outcome.message = outcome.result.summary;
+    return outcome;
+  }
   auto opened = OpenDrawing(*application, file);
   if (auto* failed = std::get_if<RunOutcome>(&opened)) return std::move(*failed);
   const auto document = std::get<std::shared_ptr<host::embedded::DocumentImpl>>(opened);
@@ -211,8 +230,8 @@ RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path&
       loader::DefineHostCommands(*application, *application, application->registry(),
                                  [&](const loader::CommandRow& row) { RunRow(outcome, row, context); });
   for (const std::string& problem : defined.problems) picker.Print(problem);
-  if (const loader::CommandRow* row = loader::FindCommand(loader::ProgramCommands(), command)) {
-    RunRow(outcome, *row, context);
+  if (programCommand != nullptr) {
+    RunRow(outcome, *programCommand, context);
   } else {
     try {
       application->RunCommand(command);

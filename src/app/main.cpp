@@ -168,6 +168,7 @@ int Main(int argc, char** argv) {
   if (!parsed.line) return parsed.exitCode;
   const CommandLine& line = *parsed.line;
   if (line.command == "new") {
+    if (line.drawing.empty()) return Say(kExitUsage, "new 需要一个图形文件");
     const RunOutcome outcome = MakeNewDrawing(line.drawing, line.force);
     return Say(outcome.exitCode, outcome.message);
   }

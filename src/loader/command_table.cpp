@@ -4,6 +4,9 @@
 
 #include "common/text_ops.h"
 #include "loader/bolt_plate_command.h"
+#include "commands/command_rows.h"
+#include "loader/delete_commands.h"
+#include "loader/help_command.h"
 #include "loader/member_command.h"
 #include "loader/purlin_command.h"
 
@@ -11,16 +14,18 @@ namespace bexel::loader {
 
 namespace {
 
+// The names, descriptions and icons are the help dialog's rows (commands/command_rows.h).
+constexpr CommandRow Row(int index, CommandRun run) {
+  const commands::CommandRow& row = commands::kCommandRows[static_cast<std::size_t>(index)];
+  return {row.fullName, row.shortName, row.description, row.icon, run};
+}
+
 const CommandRow kHostCommands[] = {
-    {"Trabex", "TB", "绘制H钢", "icon_trabex", &RunMember},
-    {"deltbs", "DH", "删除H钢", "icon_deltbs", nullptr},
-    {"deltbf", "DF", "删除辅助线", "icon_deltbf", nullptr},
-    {"pjbsc", "PJB", "墙檩节板生成", "icon_pjbsc", &RunPurlin},
-    {"DaKongHG", "DK", "端板打孔", "icon_dakonghg", &RunBoltHoles},
+    Row(0, &RunMember), Row(1, &RunDeleteMembers), Row(2, &RunDeleteMarks), Row(3, &RunPurlin), Row(4, &RunBoltHoles),
 };
 
 const CommandRow kProgramCommands[] = {
-    {"help", "", "帮助", "", nullptr},
+    {"help", "", "帮助", "", &RunHelp},
 };
 
 }  // namespace

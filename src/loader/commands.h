@@ -11,26 +11,24 @@
 #include "host/interfaces/application.h"
 #include "host/interfaces/command_set.h"
 #include "host/interfaces/registry.h"
+#include "commands/short_names.h"
 #include "loader/command_table.h"
 
 namespace bexel::loader {
 
-inline constexpr const char* kShortNamesKey = "Software\\Microsoft\\MyLispSettings\\Trabex";
-inline constexpr const char* kShortNamesValue = "JHML";
-
-// The stored names, normalised as they are read: runs of blanks count as one, blanks around and
-// one pair of enclosing parentheses are dropped, and an empty value means the defaults.
-std::vector<std::string> ShortNames(const std::optional<std::string>& stored);
-std::vector<std::string> ShortNames(const host::Registry& registry);
+using commands::kShortNamesKey;
+using commands::kShortNamesValue;
 
 struct DefinedCommands {
   std::vector<std::string> names;     // what runs a command: each full name and its alias, in table order
   std::vector<std::string> problems;  // aliases that could not be defined (then only the full name works)
 };
 
-// Defines every host command; running one calls `run` with its row. A stored value with fewer
-// names than commands leaves the last commands without an alias; a short name that is the
-// full name needs none.
+// Defines every host command; running one calls `run` with its row. The stored names are read
+// as the help dialog reads them: a name that is no plain command name (the help dialog's checks)
+// is refused with a problem, and a refused or missing name gives the row its default short name;
+// so no stored text can add forms of its own to a definition. A short name that is the full name
+// needs none.
 DefinedCommands DefineHostCommands(host::Application& application, host::CommandSet& commands,
                                    const host::Registry& registry, const std::function<void(const CommandRow&)>& run);
 

@@ -5,6 +5,7 @@
 #include "loader/bill_of_materials.h"
 #include "loader/drawing_layers.h"
 #include "loader/member_block.h"
+#include "loader/member_marks.h"
 #include "loader/member_order.h"
 #include "loader/sheet_drawing.h"
 
@@ -90,10 +91,13 @@ void Draw(MemberCommandResult& result, plugin::clsBexel& bexel, host::Document& 
     Fail(result, picker, "构件有" + std::to_string(drawn.failures) + "个图元未能绘制");
     return;
   }
+  const long number = NextMemberNumber(document);
+  MarkMember(EntitiesFrom(*space, before), number);
   if (order.block) {
     try {
       result.blockName = GatherIntoBlock(document, EntitiesFrom(*space, before), sheet.start, kOutlineLayer);
       result.entities = static_cast<int>(space->Count() - before);
+      MarkMember(EntitiesFrom(*space, before), number);  // the block reference
     } catch (const RuntimeError& error) {
       Fail(result, picker, "构件未能制成图块：" + error.description());
       return;

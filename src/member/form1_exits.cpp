@@ -1,8 +1,9 @@
 // The ways out of the member dialog: confirm (checks, record, result, data file), cancel, the
-// close box (see OnQueryUnload) and "屏幕选取", which hides the dialog so that a spec text can be
-// picked in the drawing.
+// close box (see OnQueryUnload), "屏幕选取", which hides the dialog so that a spec text can be
+// picked in the drawing, and the help button, which opens the help dialog over it.
 #include <variant>
 
+#include "commands/frm_help.h"
 #include "common/data_file.h"
 #include "common/paths.h"
 #include "member/confirm_checks.h"
@@ -23,6 +24,10 @@ void Form1::WireExits() {
   Get<forms::CommandButton>("cmdCancel").OnClick = Handler([this] {
     session::Session().gResult.clear();
     Unload();
+  });
+  Get<forms::CommandButton>("cmdHelp").OnClick = Handler([this] {
+    commands::frmHelp help(ui());
+    help.ShowModal();
   });
   Get<forms::CommandButton>("cmdReadGuiGe").OnClick = Handler([this] {
     session::Session().gResult = std::string(kPickOnScreenResult);

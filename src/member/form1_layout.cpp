@@ -220,8 +220,6 @@ void Form1::SetDesignState() {
   SetAvailable("lbXia", false);
   Ctl("lbXia").SetVisible(false);
   SetAvailable("cmdZoom", false);
-  // The help dialog is not part of the tool yet; the button stays off until it is.
-  SetAvailable("cmdHelp", false);
 }
 
 }  // namespace bexel::member

@@ -23,6 +23,8 @@ class clsBexel {
  public:
   // Works out and makes the install folder; a failure is reported and the object stays usable.
   explicit clsBexel(forms::Ui& ui);
+  // The user interface its dialogs and messages show through.
+  forms::Ui& ui() const { return ui_; }
 
   // Session set-up: keeps the application, its active document and that document's model
   // space. `an`, `pt` and `Ag` are accepted and not used. Returns 0.
@@ -60,6 +62,10 @@ class clsBexel {
   bool kauqmdh(const host::Coordinates& p1, const host::Coordinates& p2, const host::Coordinates& p3);
   bool qwpzmasf(const host::Coordinates& p1, const host::Coordinates& p2, const host::Coordinates& p3,
                 const host::Coordinates& p4);
+
+  // 1 when the host has two or more drawings and a top-level window after the host's main
+  // window is titled exactly with the last drawing's name, else 0. No error trap.
+  std::int16_t CadTB(const std::shared_ptr<host::Application>& AObj);
 
  private:
   forms::Ui& ui_;

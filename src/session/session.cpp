@@ -24,6 +24,16 @@ host::Application& App() { return Require(State().gApp); }
 host::Document& Doc() { return Require(State().gDoc); }
 host::ModelSpace& ModelSpace() { return Require(State().gModelSpace); }
 
+host::Registry& UserRegistry() {
+  if (State().gRegistry == nullptr) Raise(ErrorNumber::ObjectNotSet);
+  return *State().gRegistry;
+}
+
+host::Desktop& Windows() {
+  if (State().gDesktop == nullptr) Raise(ErrorNumber::ObjectNotSet);
+  return *State().gDesktop;
+}
+
 std::string InstallFile(const std::string& name) { return State().gInstallDir + "\\" + name; }
 
 }  // namespace bexel::session

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "host/interfaces/application.h"
+#include "host/interfaces/desktop.h"
+#include "host/interfaces/registry.h"
 
 namespace bexel::session {
 
@@ -24,6 +26,11 @@ struct SessionState {
   std::string gPurlinSet;                     // the purlin dialog's saved settings
   std::int16_t gPurlinTextHeight = 0;         // reference text height of the purlin layout
   std::string gInstallDir;                    // "C:\MERVANE" (Windows form)
+  // The platform's services beside the host: the current user's registry and the top-level
+  // windows. They belong to whoever runs the tool (the program or a test), which sets them
+  // once; dfhrstas leaves them alone.
+  host::Registry* gRegistry = nullptr;
+  host::Desktop* gDesktop = nullptr;
 };
 
 SessionState& Session();
@@ -34,6 +41,9 @@ void ResetSession();
 host::Application& App();
 host::Document& Doc();
 host::ModelSpace& ModelSpace();
+// The platform's services, or the "object not set" error when none was given.
+host::Registry& UserRegistry();
+host::Desktop& Windows();
 
 // The file `name` in the install folder, as a Windows path ("C:\\MERVANE\\Bexel.dat").
 std::string InstallFile(const std::string& name);

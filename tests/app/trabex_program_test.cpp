@@ -218,7 +218,6 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
       {"TB member.dxf --script nopick.script", 3, "指定构件起点"},
       {"TB member.dxf --script cancel.script", 0, "已取消"},
       {"XX member.dxf --script cancel.script", 5, "未知命令"},
-      {"DH member.dxf --script cancel.script", 5, "命令“deltbs”（删除H钢）尚未提供"},  // a row without a run function
       {"TB member.dxf", 5, "--script"},
       {"TB missing.dxf --script cancel.script", 2, "missing.dxf"},
       {"TB garbage.dxf --script cancel.script", 2, "garbage.dxf"},
@@ -231,7 +230,7 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
       {"new folder.dxf --force", 2, "是文件夹"},
       {"new member.txt", 5, ".dxf 结尾"},
       {"--frob TB member.dxf", 5, "不认识的参数：--frob"},
-      {"TB", 5, "需要命令"},
+      {"TB", 5, "需要一个图形文件"},
       {"--gui --headless TB member.dxf", 5, "不能同时使用"},
   };
   fs::create_directory(Path("folder.dxf"));
@@ -430,6 +429,109 @@ TEST_F(TrabexProgramTest, ACancelledSpliceLeavesTheDrawing) {
   const Ran ran = Trabex("DK plate.dxf --script cancel.script");
   EXPECT_EQ(ran.exitCode, 0) << ran.output;
   EXPECT_EQ(Read("plate.dxf"), before);
+
+// The beam of beam.script drawn as the block "H-构件1" and the column of column.script drawn
+// loose, each with its two end marks; then members and marks deleted, read back independently.
+TEST_F(TrabexProgramTest, DeletesWholeMembersAndTheirMarks) {
+  if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  ASSERT_EQ(Trabex("new two.dxf").exitCode, 0);
+  ASSERT_EQ(Trabex("TB two.dxf --script '" EXAMPLES_DIR "/beam.script'").exitCode, 0);
+  ASSERT_EQ(Trabex("TB two.dxf --script '" EXAMPLES_DIR "/column.script'").exitCode, 0);
+  const auto both = Entities("two.dxf");
+  ASSERT_EQ(both.at("INSERT H-构件1"), 1);
+  ASSERT_EQ(both.at("POINT H-辅助线 256"), 4);  // the beam's two in its block, the column's two loose
+  ASSERT_EQ(both.at("DIMENSION H_标注详 256"), 6);
+  const std::string original = Read("two.dxf");
+
+  Write("column.script", "pickpoint 0 3000\npickcancel\n");           // on the column's outline
+  Write("beam.script", "pickpoint 4000 6400\npickpoint 4000 6400\npickcancel\n");  // the beam, twice
+  Write("nothing.script", "pickpoint -5000 -5000\npickcancel\n");
+  Write("all.script", "pickcancel\n");
+  Write("columnmarks.script", "pickpoint 0 0\npickcancel\n");  // the column's start mark
+  struct Case {
+    const char* command;
+    const char* script;
+    int exitCode;
+    std::map<std::string, int> left;  // counts that must hold afterwards (0: none left)
+  };
+  const Case cases[] = {
+      {"DH", "column.script", 0,
+       {{"INSERT H-构件1", 1}, {"POINT H-辅助线 256", 2}, {"DIMENSION H_标注详 256", 3}, {"LINE H-构件 256", 2}}},
+      {"deltbs", "beam.script", 0,
+       {{"INSERT H-构件1", 0}, {"POINT H-辅助线 256", 2}, {"DIMENSION H_标注详 256", 3}, {"LINE H-构件 256", 2}}},
+      {"DH", "nothing.script", 0, {{"INSERT H-构件1", 1}, {"POINT H-辅助线 256", 4}}},
+      {"df", "all.script", 0, {{"INSERT H-构件1", 1}, {"POINT H-辅助线 256", 0}, {"DIMENSION H_标注详 256", 6}}},
+      {"DF", "columnmarks.script", 0, {{"INSERT H-构件1", 1}, {"POINT H-辅助线 256", 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.script);
+    Write("work.dxf", original);
+    const Ran ran = Trabex(std::string(c.command) + " work.dxf --script " + c.script);
+    ASSERT_EQ(ran.exitCode, c.exitCode) << ran.output;
+    const auto entities = Entities("work.dxf");
+    EXPECT_EQ(entities.at("AUDIT 0 0"), 1);
+    for (const auto& [what, count] : c.left) {
+      EXPECT_EQ(entities.count(what) ? entities.at(what) : 0, count) << what;
+    }
+  }
+  // The beam's block goes with its only reference.
+  Write("work.dxf", original);
+  ASSERT_EQ(Trabex("DH work.dxf --script beam.script").exitCode, 0);
+  const auto blocks = bexel::testing::RunPython(
+      "import sys, ezdxf\nprint(sorted(b.name for b in ezdxf.readfile(sys.argv[1]).blocks if b.name.startswith('H-构件')))\n",
+      "'" + Path("work.dxf").string() + "'");
+  EXPECT_EQ(blocks.value_or("?"), "[]\n");
+}
+
+TEST_F(TrabexProgramTest, ShortNamesSavedInTheHelpDialogNameTheCommandsOfLaterRuns) {
+  const Ran help = Trabex("help --script '" EXAMPLES_DIR "/help.script' --report help.json");
+  ASSERT_EQ(help.exitCode, 0) << help.output;
+  const nlohmann::json report = Report("help.json");
+  EXPECT_EQ(report["status"], "done");
+  EXPECT_EQ(report["help"]["registry"], nlohmann::json::array({"HG DH DF PJB DKH"}));
+  EXPECT_EQ(report["help"]["saved"][4], "DKH");
+  ASSERT_EQ(report["help"]["lisp"].size(), 5u);
+  EXPECT_EQ(report["help"]["lisp"][0], "(progn(defun C:HG()(C:Trabex))1) → 1");
+  EXPECT_EQ(report["messages"][0]["text"], "简化命令保存成功！");
+
+  ASSERT_EQ(Trabex("new member.dxf").exitCode, 0);
+  Write("cancel.script", "cancel\n");
+  struct Case {
+    const char* arguments;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"hg member.dxf --script cancel.script", 0, "已取消"},
+      {"TRABEX member.dxf --script cancel.script", 0, "已取消"},
+      {"TB member.dxf --script cancel.script", 5, "未知命令：TB"},  // renamed: the old name is gone
+      {"dkh member.dxf --script cancel.script", 5, "命令“DaKongHG”"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Ran ran = Trabex(c.arguments);
+    EXPECT_EQ(ran.exitCode, c.exitCode) << ran.output;
+    EXPECT_NE(ran.output.find(c.says), std::string::npos) << ran.output;
+  }
+}
+
+TEST_F(TrabexProgramTest, AHandEditedRegistryCannotRunACommandWhileNamesAreDefined) {
+  ASSERT_EQ(Trabex("new member.dxf").exitCode, 0);
+  fs::create_directories(Path("windows/registry"));
+  // As an alias definition this would run the member command and make DH run it too.
+  Write("windows/registry/HKCU.reg",
+        "[Software\\Microsoft\\MyLispSettings\\Trabex]\n"
+        "\"JHML\"=\"X()(C:Trabex))(C:Trabex)(progn Y()(C:Trabex))(defun!C:DH DF PJB DK\"\n");
+  Write("cancel.script", "cancel\n");
+  // DaKongHG has no run function yet: had anything run the member dialog, the script's cancel
+  // would have been used there.
+  const Ran dk = Trabex("DK member.dxf --script cancel.script");
+  EXPECT_EQ(dk.exitCode, 5) << dk.output;
+  EXPECT_NE(dk.output.find("命令“DaKongHG”"), std::string::npos) << dk.output;
+  EXPECT_NE(dk.output.find("不能用作命令名称"), std::string::npos) << dk.output;
+  const Ran tb = Trabex("tb member.dxf --script cancel.script");
+  EXPECT_EQ(tb.exitCode, 0) << tb.output;
+  EXPECT_NE(tb.output.find("已取消"), std::string::npos) << tb.output;
 }
 
 }  // namespace

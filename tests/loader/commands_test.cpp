@@ -12,18 +12,6 @@
 namespace bexel::loader {
 namespace {
 
-TEST(ShortNamesTest, NormalisesTheStoredValue) {
-  const std::vector<std::string> defaults{"TB", "DH", "DF", "PJB", "DK"};
-  const std::pair<std::optional<std::string>, std::vector<std::string>> cases[] = {
-      {std::nullopt, defaults},
-      {"", defaults},
-      {"  ( )", defaults},
-      {"(XB  DH DF   PJB DK)", {"XB", "DH", "DF", "PJB", "DK"}},
-      {" A B", {"A", "B"}},
-  };
-  for (const auto& [stored, names] : cases) EXPECT_EQ(ShortNames(stored), names) << stored.value_or("<none>");
-}
-
 TEST(CommandTableTest, FiveHostCommandsInTheirFixedOrder) {
   const std::vector<std::pair<std::string_view, std::string_view>> expected{
       {"Trabex", "TB"}, {"deltbs", "DH"}, {"deltbf", "DF"}, {"pjbsc", "PJB"}, {"DaKongHG", "DK"}};
@@ -46,10 +34,12 @@ TEST(HostCommandsTest, FullAndShortNamesRunTheirRow) {
   const Case cases[] = {
       {std::nullopt, {"Trabex", "TB", "deltbs", "DH", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "XB", false},
       {"(XB DH DF PJB DK)", {"Trabex", "XB", "deltbs", "DH", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "TB", false},
-      // the short name is the full name: nothing to define; fewer names: the last rows have none
-      {"trabex DH", {"Trabex", "deltbs", "DH", "deltbf", "pjbsc", "DaKongHG"}, "TB", false},
-      // no LISP name: only the full name works
-      {"T(B DH DF PJB DK", {"Trabex", "deltbs", "DH", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "TB", true},
+      // the short name is the full name: nothing to define; fewer names: the last rows keep their defaults
+      {"trabex DH", {"Trabex", "deltbs", "DH", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "TB", false},
+      // no plain command name: refused with a problem, the row keeps its default
+      {"T(B DH DF PJB DK", {"Trabex", "TB", "deltbs", "DH", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "T(B", true},
+      // the host refuses the definition (a full name as another row's alias): only the full name works
+      {"TB deltbf DF PJB DK", {"Trabex", "TB", "deltbs", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "DH", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.value_or("<none>"));
@@ -71,6 +61,23 @@ TEST(HostCommandsTest, FullAndShortNamesRunTheirRow) {
     EXPECT_EQ(ran, expected);
     EXPECT_THROW(app->RunCommand(c.unknown), RuntimeError);
   }
+}
+
+TEST(HostCommandsTest, AHandEditedValueCanNeitherRunNorRedefineACommand) {
+  bexel::testing::TempRoot root;
+  auto app = host::embedded::ApplicationImpl::Start();
+  // Each name, put into a definition as it stands, would run Trabex while it is defined or make
+  // TB run another command.
+  app->registry().WriteString(kShortNamesKey, kShortNamesValue,
+                              "X()(C:Trabex))(C:Trabex)(progn Y()(C:deltbf))(defun!C:TB DF PJB DK");
+  std::vector<std::string> ran;
+  const DefinedCommands defined =
+      DefineHostCommands(*app, *app, app->registry(), [&](const CommandRow& row) { ran.emplace_back(row.fullName); });
+  EXPECT_TRUE(ran.empty());
+  EXPECT_EQ(defined.problems.size(), 2u);
+  app->RunCommand("TB");
+  app->RunCommand("dh");
+  EXPECT_EQ(ran, (std::vector<std::string>{"Trabex", "deltbs"}));
 }
 
 }  // namespace

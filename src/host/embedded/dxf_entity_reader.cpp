@@ -33,6 +33,10 @@ class TagReader {
     CommonProperties common;
     for (i_ = 0; i_ < size_; ++i_) {
       const TagView& tag = tags_[i_];
+      if (tag.code == 1001 && tag.value != "ACAD") {
+        ReadXData(common);
+        continue;
+      }
       switch (tag.code) {
         case 5: handle = ParseHandle(tag.value); break;
         case 330: break;  // the owner is the block the entity is read into
@@ -53,6 +57,16 @@ class TagReader {
 
   std::string Text(const TagView& tag) const { return drawing_.Decode(tag.value); }
   double Number(const TagView& tag) const { return Modelled(TagNumber(tag)); }
+  // One application's extended data of texts only; any other kind leaves the entity unmodelled
+  // (kept as it was read).
+  void ReadXData(CommonProperties& common) {
+    XData group{Text(tags_[i_]), {}};
+    while (i_ + 1 < size_ && tags_[i_ + 1].code != 1001) {
+      if (tags_[i_ + 1].code != 1000) throw NotModelled{};
+      group.texts.push_back(Text(tags_[++i_]));
+    }
+    common.xdata.push_back(std::move(group));
+  }
   // The following tags as a point, when the codes go on c+10, c+20 (z optional).
   Point3 PointAt(std::size_t index, int code, bool hasZ = true) {
     Point3 p{Number(tags_[index]), 0, 0};

@@ -31,6 +31,7 @@ class Writer final : public EntityVisitor {
     out_.Text(100, "AcDbLine");
     out_.Point(10, line.data.start);
     out_.Point(11, line.data.end);
+    End(line);
   }
 
   void Visit(const PolylineImpl& polyline) override {
@@ -40,6 +41,7 @@ class Writer final : public EntityVisitor {
     out_.Integer(70, polyline.data.closed ? 1 : 0);
     out_.Number(43, polyline.data.constantWidth);
     for (const Point3& p : polyline.data.vertices) out_.Point2(10, p.x, p.y);
+    End(polyline);
   }
 
   void Visit(const ImportedPolylineImpl& polyline) override {
@@ -49,6 +51,7 @@ class Writer final : public EntityVisitor {
     out_.Integer(70, polyline.data.closed ? 1 : 0);
     out_.Number(43, 0);
     for (const Point3& p : polyline.data.vertices) out_.Point2(10, p.x, p.y);
+    End(polyline);
   }
 
   void Visit(const DimensionEntity& dimension) override {
@@ -68,6 +71,7 @@ class Writer final : public EntityVisitor {
       out_.Number(50, Degrees(d.rotation));
       out_.Text(100, "AcDbRotatedDimension");
     }
+    End(dimension.AsDrawingEntity());  // before the style override, which ends the entity
     if (d.scale || d.linearScale) {
       out_.Text(1001, "ACAD");
       out_.Text(1000, "DSTYLE");
@@ -100,12 +104,14 @@ class Writer final : public EntityVisitor {
     if (t.alignment != kAlignmentLeft) out_.Point(11, t.alignmentPoint);
     out_.Text(100, "AcDbText");
     if (vertical != 0) out_.Integer(73, vertical);
+    End(text);
   }
 
   void Visit(const PointImpl& point) override {
     Start("POINT", point);
     out_.Text(100, "AcDbPoint");
     out_.Point(10, point.data.position);
+    End(point);
   }
 
   void Visit(const BlockReferenceImpl& reference) override {
@@ -118,6 +124,7 @@ class Writer final : public EntityVisitor {
     if (r.yScale != 1) out_.Number(42, r.yScale);
     if (r.zScale != 1) out_.Number(43, r.zScale);
     if (r.rotation != 0) out_.Number(50, Degrees(r.rotation));
+    End(reference);
   }
 
   void Visit(const ForeignEntity& entity) override {
@@ -126,6 +133,14 @@ class Writer final : public EntityVisitor {
   }
 
  private:
+  // The entity's extended data, which ends its record.
+  void End(const DrawingEntity& entity) {
+    for (const XData& group : entity.common.xdata) {
+      out_.Text(1001, drawing_.Encode(group.app));
+      for (const std::string& text : group.texts) out_.Text(1000, drawing_.Encode(text));
+    }
+  }
+
   void Start(const char* type, const DrawingEntity& entity) {
     out_.Text(0, type);
     out_.HandleTag(5, entity.handle);

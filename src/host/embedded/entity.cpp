@@ -5,6 +5,7 @@
 
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
+#include "host/embedded/dxf_records.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -27,6 +28,29 @@ void DrawingEntity::EraseFromOwner() {
 
 std::string DrawingEntity::CheckedLayer(const std::string& name) const { return drawing().CheckLayer(name); }
 std::string DrawingEntity::CheckedLinetype(const std::string& name) const { return drawing().CheckLinetype(name); }
+
+std::vector<std::string> FindXData(const std::vector<XData>& xdata, const std::string& app) {
+  const std::string upper = UpperAscii(app);
+  for (const XData& group : xdata) {
+    if (UpperAscii(group.app) == upper) return group.texts;
+  }
+  return {};
+}
+
+void ReplaceXData(Drawing& drawing, std::vector<XData>& xdata, const std::string& app,
+                  const std::vector<std::string>& texts) {
+  const std::string upper = UpperAscii(app);
+  const bool control = std::any_of(app.begin(), app.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  if (app.empty() || control || upper == "ACAD") Refuse("应用程序名“" + app + "”无效");
+  std::erase_if(xdata, [&](const XData& group) { return UpperAscii(group.app) == upper; });
+  if (texts.empty()) return;
+  const SymbolTable* apps = drawing.Table("APPID");
+  const bool registered = apps != nullptr && std::any_of(apps->records.begin(), apps->records.end(), [&](const TableRecord& r) {
+    return UpperAscii(r.name) == upper;
+  });
+  if (!registered) AddAppId(drawing, app);
+  xdata.push_back({app, texts});
+}
 
 int CheckColor(int color) {
   if (color < 0 || color > 256) Refuse("颜色值无效：颜色索引必须在 0 到 256 之间");

@@ -15,11 +15,19 @@ class BlockImpl;
 class Drawing;
 class EntityVisitor;
 
+// The extended data of one application (strings only).
+struct XData {
+  std::string app;
+  std::vector<std::string> texts;
+  friend bool operator==(const XData&, const XData&) = default;
+};
+
 struct CommonProperties {
   std::string layer = "0";
   int color = kColorByLayer;
   std::string linetype = "ByLayer";
   int lineweight = kLineweightByLayer;
+  std::vector<XData> xdata;  // in file order
   friend bool operator==(const CommonProperties&, const CommonProperties&) = default;
 };
 
@@ -59,6 +67,12 @@ class DrawingEntity : public std::enable_shared_from_this<DrawingEntity> {
   BlockImpl* owner_ = nullptr;
 };
 
+// The application's texts in `xdata`, and `xdata` with them replaced (registering the
+// application in the drawing).
+std::vector<std::string> FindXData(const std::vector<XData>& xdata, const std::string& app);
+void ReplaceXData(Drawing& drawing, std::vector<XData>& xdata, const std::string& app,
+                  const std::vector<std::string>& texts);
+
 // Validation of the shared properties, used by every entity kind.
 int CheckColor(int color);
 int CheckLineweight(int lineweight);
@@ -82,6 +96,14 @@ class EntityImpl : public I, public DrawingEntity {
   void SetLinetype(const std::string& linetype) override { common.linetype = CheckedLinetype(linetype); }
   int Lineweight() const override { CheckAlive(); return common.lineweight; }
   void SetLineweight(int lineweight) override { CheckAlive(); common.lineweight = CheckLineweight(lineweight); }
+
+  std::vector<std::string> GetXData(const std::string& appName) const override {
+    CheckAlive();
+    return FindXData(common.xdata, appName);
+  }
+  void SetXData(const std::string& appName, const std::vector<std::string>& texts) override {
+    ReplaceXData(drawing(), common.xdata, appName, texts);
+  }
 
   void Delete() override { CheckAlive(); EraseFromOwner(); }
   void Update() override { CheckAlive(); }

@@ -1,6 +1,7 @@
 #include "host/embedded/menu_groups.h"
 
 #include "host/embedded/block.h"
+#include "host/embedded/drawing.h"
 
 namespace bexel::host::embedded {
 namespace {
@@ -35,6 +36,11 @@ std::shared_ptr<host::MenuGroup> MenuGroupsImpl::Item(long index) const {
 std::shared_ptr<MenuGroupImpl> MenuGroupsImpl::Add(std::string name) {
   groups_.push_back(std::make_shared<MenuGroupImpl>(std::move(name)));
   return groups_.back();
+}
+
+bool MenuGroupsImpl::Remove(const std::string& name) {
+  const std::string upper = UpperAscii(name);
+  return std::erase_if(groups_, [&](const auto& group) { return UpperAscii(group->Name()) == upper; }) > 0;
 }
 
 }  // namespace bexel::host::embedded

@@ -40,6 +40,8 @@ class MenuGroupsImpl final : public host::MenuGroups {
   long Count() const override { return static_cast<long>(groups_.size()); }
   std::shared_ptr<host::MenuGroup> Item(long index) const override;
   std::shared_ptr<MenuGroupImpl> Add(std::string name);
+  // Unloads the groups of that name (in any case); false when there was none.
+  bool Remove(const std::string& name);
 
  private:
   std::vector<std::shared_ptr<MenuGroupImpl>> groups_;

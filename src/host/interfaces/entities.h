@@ -4,6 +4,7 @@
 // set before it in place.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/interfaces/values.h"
 
@@ -29,6 +30,11 @@ class Entity {
   virtual void Update() = 0;
   virtual BoundingBox GetBoundingBox() const = 0;
   virtual void ScaleEntity(const Coordinates& basePoint, double scaleFactor) = 0;
+  // The extended data an application keeps on the entity, as texts; empty when it has none.
+  virtual std::vector<std::string> GetXData(const std::string& appName) const = 0;
+  // Replaces the application's extended data (no texts: removes it). The drawing registers the
+  // application's name; "ACAD" and a name that is empty or holds a control character are refused.
+  virtual void SetXData(const std::string& appName, const std::vector<std::string>& texts) = 0;
 };
 
 class Line : public Entity {

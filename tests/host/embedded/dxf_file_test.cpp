@@ -314,3 +314,37 @@ TEST(DxfFile, ForeignEntitiesThatStandOnTheirOwnAreCopiedIntoABlock) {
 
 }  // namespace
 }  // namespace bexel::host::embedded
+
+namespace bexel::host::embedded {
+namespace {
+
+// Extended data of texts comes back after a save (the dimension keeps its style override beside
+// it and stays a dimension), can be removed, and refuses the host's own application name.
+TEST(DxfFile, ExtendedDataOfTextsComesBack) {
+  bexel::testing::TempRoot root;
+  auto document = DocumentImpl::New("x.dxf");
+  auto space = document->ModelSpace();
+  auto line = space->AddLine({0, 0, 0}, {10, 0, 0});
+  auto dimension = space->AddDimRotated({0, 0, 0}, {100, 0, 0}, {50, -20, 0}, 0);
+  dimension->SetScaleFactor(50);
+  auto point = space->AddPoint({1, 2, 0});
+  for (const auto& entity : std::vector<std::shared_ptr<host::Entity>>{line, dimension, point}) {
+    entity->SetXData("TRABEX", {"7", "构件"});
+  }
+  EXPECT_THROW(line->SetXData("ACAD", {"x"}), RuntimeError);
+  const auto file = root.path() / "x.dxf";
+  document->SaveAs(file);
+  auto loaded = DocumentImpl::Open(file);
+  auto again = loaded->ModelSpace();
+  ASSERT_EQ(again->Count(), 3);
+  for (long i = 0; i < 3; ++i) {
+    EXPECT_EQ(again->Item(i)->GetXData("trabex"), (std::vector<std::string>{"7", "构件"})) << i;
+  }
+  EXPECT_NE(std::dynamic_pointer_cast<host::DimRotated>(again->Item(1)), nullptr);
+  EXPECT_EQ(std::dynamic_pointer_cast<host::Dimension>(again->Item(1))->ScaleFactor(), 50);
+  again->Item(0)->SetXData("TRABEX", {});
+  EXPECT_TRUE(again->Item(0)->GetXData("TRABEX").empty());
+}
+
+}  // namespace
+}  // namespace bexel::host::embedded
