@@ -184,6 +184,13 @@ std::vector<std::string> MissingTemplateContent(const std::filesystem::path& fil
 }
 
 std::optional<RunOutcome> CheckRun(const std::string& command, const std::filesystem::path& file) {
+  if (file.empty()) {
+    if (loader::FindCommand(loader::ProgramCommands(), command) != nullptr) return std::nullopt;
+    RunOutcome outcome;
+    outcome.exitCode = kExitUsage;
+    outcome.message = "命令“" + command + "”需要一个图形文件";
+    return outcome;
+  }
   auto application = host::embedded::ApplicationImpl::Start();
   auto opened = OpenDrawing(*application, file);
   if (auto* outcome = std::get_if<RunOutcome>(&opened)) return std::move(*outcome);
