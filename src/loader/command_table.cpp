@@ -9,6 +9,7 @@ namespace bexel::loader {
 
 namespace {
 
+// clang-format off
 const CommandRow kHostCommands[] = {
     {"Trabex", "TB", "绘制H钢", "icon_trabex", &RunMember},
     {"deltbs", "DH", "删除H钢", "icon_deltbs", nullptr},
@@ -16,6 +17,7 @@ const CommandRow kHostCommands[] = {
     {"pjbsc", "PJB", "墙檩节板生成", "icon_pjbsc", nullptr},
     {"DaKongHG", "DK", "端板打孔", "icon_dakonghg", nullptr},
 };
+// clang-format on
 
 const CommandRow kProgramCommands[] = {
     {"help", "", "帮助", "", nullptr},

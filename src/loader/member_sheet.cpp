@@ -86,11 +86,11 @@ MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placem
   }
   sheet.start = placement.start;
   sheet.end = Plus(m2, shift);
-  if (p.type != preview::MemberType::GableColumn) sheet.endMarks = {sheet.start, sheet.end};
+  if (p.type != preview::MemberType::GableColumn) sheet.marks = {{sheet.start}, {sheet.end}};
 
   if (const auto label = preview::PlaceSectionLabel(p, elevation, order.label)) {
-    sheet.label = SheetText{order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
-                            LabelRotation(label->rotation)};
+    sheet.texts.push_back({order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
+                           LabelRotation(label->rotation)});
   }
   AddDimensions(sheet, elevation, shift, dimensionGap);
   return sheet;

@@ -47,6 +47,7 @@ PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs
   PaintElevation(picture, elevation);
 
   PreviewOutcome outcome;
+  outcome.points = elevation.points;
   if (!view.ViewOnlyRedraw) {
     outcome.weights = WeightTexts(ComputeWeights(p, centre).total, p.length, inputs.countText);
   }

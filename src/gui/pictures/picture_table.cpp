@@ -8,6 +8,7 @@ namespace {
 
 constexpr QSize kIcon(32, 32);
 
+// clang-format off
 const NamedPicture kPictures[] = {
     {"icon_trabex", kIcon, &pictures::DrawMemberIcon},
     {"icon_deltbs", kIcon, &pictures::DrawDeleteMemberIcon},
@@ -15,6 +16,7 @@ const NamedPicture kPictures[] = {
     {"icon_pjbsc", kIcon, &pictures::DrawPurlinPlateIcon},
     {"icon_dakonghg", kIcon, &pictures::DrawBoltHoleIcon},
 };
+// clang-format on
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "common/error.h"
 #include "host/embedded/dxf_escapes.h"
-#include "host/embedded/kit/utf8.h"
+#include "common/utf8.h"
 #include "host/embedded/text_encoding.h"
 
 namespace bexel::host::embedded {
@@ -74,7 +74,7 @@ CodePage CodePage::Utf8() { return CodePage("UTF-8", kUtf8); }
 bool CodePage::IsUtf8() const { return std::string_view(iconvName_) == kUtf8; }
 
 std::string CodePage::Encode(std::string_view utf8) const {
-  if (!kit::IsValidUtf8(utf8)) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是有效的 UTF-8 编码。");
+  if (!IsValidUtf8(utf8)) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是有效的 UTF-8 编码。");
   std::string text = ProtectBackslashes(utf8);
   if (IsUtf8() || IsAscii(text)) return text;
   EncodingConverter converter(kUtf8, iconvName_);
@@ -83,8 +83,8 @@ std::string CodePage::Encode(std::string_view utf8) const {
     const std::size_t converted = converter.Append(rest, bytes);
     if (converted == rest.size()) break;
     // A character the code page lacks: the text is well-formed, so a whole one stands here.
-    const std::size_t length = kit::Utf8SequenceLength(rest, converted);
-    AppendUnicodeEscape(kit::DecodeUtf8(rest.substr(converted, length)).at(0), bytes);
+    const std::size_t length = Utf8SequenceLength(rest, converted);
+    AppendUnicodeEscape(DecodeUtf8Lenient(rest.substr(converted, length)).at(0), bytes);
     rest.remove_prefix(converted + length);
   }
   return bytes;
@@ -95,7 +95,7 @@ std::string CodePage::Decode(std::string_view bytes) const {
   bool valid = true;
   if (IsUtf8()) {
     text = bytes;
-    valid = kit::IsValidUtf8(text);
+    valid = IsValidUtf8(text);
   } else if (IsAscii(bytes)) {
     text = bytes;
   } else {
