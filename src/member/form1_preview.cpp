@@ -11,7 +11,7 @@
 #include "member/form1_preview_inputs.h"
 #include "member/live_checks.h"
 #include "member/spec_text.h"
-#include "preview/fit.h"
+#include "preview/member_fit.h"
 #include "preview/member_preview.h"
 
 namespace bexel::member {

@@ -1,7 +1,7 @@
 #include "preview/member_preview.h"
 
 #include "preview/elevation.h"
-#include "preview/fit.h"
+#include "preview/member_fit.h"
 #include "preview/preview_painter.h"
 #include "preview/text_outline.h"
 

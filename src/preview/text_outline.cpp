@@ -1,5 +1,6 @@
 #include "preview/text_outline.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -13,6 +14,14 @@
 #include "session/session.h"
 
 namespace bexel::preview {
+
+Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement) {
+  const double c = std::cos(placement.rotation);
+  const double s = std::sin(placement.rotation);
+  const double k = placement.scale;
+  return {static_cast<double>(CLng((c * outline.x - s * outline.y) * k + placement.anchor.x)),
+          static_cast<double>(CLng((s * outline.x + c * outline.y) * k + placement.anchor.y))};
+}
 
 namespace {
 
