@@ -8,7 +8,8 @@ namespace bexel::loader {
 
 namespace {
 
-std::vector<std::string> SplitAtBlanks(const std::string& text) {
+// The names between blanks (SplitText gives empty pieces between two blanks in a row).
+std::vector<std::string> NamesBetweenBlanks(const std::string& text) {
   std::vector<std::string> names;
   for (std::string& piece : SplitText(text, ' ')) {
     if (!piece.empty()) names.push_back(std::move(piece));
@@ -29,8 +30,8 @@ void EvalLisp(host::Application& application, const std::string& expression) {
 std::vector<std::string> ShortNames(const std::optional<std::string>& stored) {
   std::string text = Trim(stored.value_or(""));
   if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = Trim(text.substr(1, text.size() - 2));
-  std::vector<std::string> names = SplitAtBlanks(text);
-  return names.empty() ? SplitAtBlanks(DefaultShortNames()) : names;
+  std::vector<std::string> names = NamesBetweenBlanks(text);
+  return names.empty() ? NamesBetweenBlanks(DefaultShortNames()) : names;
 }
 
 std::vector<std::string> ShortNames(const host::Registry& registry) {
