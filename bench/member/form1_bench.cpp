@@ -9,7 +9,7 @@
 #include "forms/user.h"
 #include "member/form1.h"
 #include "member/member_types.h"
-#include "support/bench_session.h"
+#include "support/host_session.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using namespace bexel;
 // The dialog showing a tapered beam, 8000 long at 1 in 10, with end plates, ribs, its section
 // label and the slope mark.
 struct Dialog {
-  bench::BenchSession session;
+  testing::HostSession session;
   forms::ScriptedUi ui;
   member::Form1 form{ui};
   forms::User user{form};

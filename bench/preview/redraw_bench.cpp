@@ -9,7 +9,7 @@
 #include "preview/member_preview.h"
 #include "preview/preview_painter.h"
 #include "support/bench_members.h"
-#include "support/bench_session.h"
+#include "support/host_session.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ PreviewInputs Beam() {
 }
 
 void Redraw(benchmark::State& state, bool viewOnly) {
-  bench::BenchSession session;
+  testing::HostSession session;
   forms::ScriptedUi ui;
   forms::Form form(ui, "Form1");
   auto& picture = form.Add<forms::PictureBox>("Pic");

@@ -73,6 +73,8 @@ DialogSnapshot Snapshot(const forms::Form& form) {
   DialogSnapshot snapshot;
   snapshot.form = form.Name();
   snapshot.caption = form.Caption();
+  if (const forms::Control* active = form.ActiveControl()) snapshot.focus = active->Id();
+  if (const auto* dialog = dynamic_cast<const forms::Dialog*>(&form)) snapshot.points = dialog->ReportedPoints();
   for (const forms::Control* control : form.Controls()) snapshot.controls.push_back(StateOf(*control));
   if (const auto* picture = dynamic_cast<const forms::PictureBox*>(form.Find("Pic"))) {
     snapshot.bannerLines = BannerLines(*picture);

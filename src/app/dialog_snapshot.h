@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
+#include "forms/dialog.h"
 
 namespace bexel::app {
 
@@ -26,9 +26,11 @@ struct ControlState {
 struct DialogSnapshot {
   std::string form;
   std::string caption;
+  std::optional<std::string> focus;  // the control with the focus, "name" or "name(index)"
   std::vector<ControlState> controls;
   std::vector<std::string> bannerLines;  // the texts printed on the picture "Pic" after its last box
   std::vector<std::string> weightTexts;  // lbMeiMi, lbDanJian, lbZong
+  std::vector<NamedPoint> points;        // what the dialog reports of its picture
 };
 
 DialogSnapshot Snapshot(const forms::Form& form);

@@ -1,5 +1,6 @@
 #include "app/recording_ui.h"
 
+#include "forms/control.h"
 #include "forms/form.h"
 
 namespace bexel::app {
@@ -11,16 +12,28 @@ forms::MessageResult RecordingUi::MessageBox(std::string_view text, std::string_
   return answer;
 }
 
+// The snapshot of a closed dialog; its focus is the control that had it last while the dialog
+// was shown (unloading a dialog leaves it without an active control).
 void RecordingUi::ShowModal(forms::Form& form) {
   ++shows_;
+  std::optional<std::string> lastFocus;
+  const auto watch = form.Changed.Connect([&form, &lastFocus](forms::Property property) {
+    if (property != forms::Property::ActiveControl) return;
+    if (const forms::Control* active = form.ActiveControl()) lastFocus = active->Id();
+  });
+  const auto snap = [&] {
+    form.Changed.Disconnect(watch);
+    last_ = Snapshot(form);
+    if (!last_->focus) last_->focus = lastFocus;
+  };
   if (beforeShow_) beforeShow_(form);
   try {
     inner_.ShowModal(form);
   } catch (...) {
-    last_ = Snapshot(form);
+    snap();
     throw;
   }
-  last_ = Snapshot(form);
+  snap();
   if (afterShow_) afterShow_(form);
 }
 

@@ -60,24 +60,28 @@ Json ControlJson(const ControlState& c) {
   return j;
 }
 
+Json PointJson(Point p) { return Json::array({p.x, p.y}); }
+
 Json DialogJson(const DialogSnapshot& d) {
   Json controls = Json::array();
   for (const ControlState& c : d.controls) controls.push_back(ControlJson(c));
+  Json points = Json::object();
+  for (const auto& [name, at] : d.points) points[name] = PointJson(at);
   return {{"form", d.form},
           {"caption", d.caption},
+          {"focus", d.focus ? Json(*d.focus) : Json(nullptr)},
           {"bannerLines", d.bannerLines},
           {"weightTexts", d.weightTexts},
+          {"points", points},
           {"controls", controls}};
 }
-
-Json PointJson(Point p) { return Json::array({p.x, p.y}); }
 
 struct DetailJson {
   Json operator()(std::nullptr_t) const { return nullptr; }
   Json operator()(const Point& p) const { return PointJson(p); }
-  Json operator()(const std::vector<loader::NamedPoint>& points) const {
+  Json operator()(const std::vector<NamedPoint>& points) const {
     Json j = Json::object();
-    for (const loader::NamedPoint& p : points) j[p.name] = PointJson(p.at);
+    for (const NamedPoint& p : points) j[p.name] = PointJson(p.at);
     return j;
   }
   template <class T>

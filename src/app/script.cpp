@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/numbers.h"
-#include "forms/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::app {
 
@@ -143,7 +143,7 @@ void LineParser::Key(ScriptAction& a) const {
   Control(a, 1);
   a.text = words_.At(2);
   if (OneOf(a.text, kKeyNames)) return;
-  if (forms::DecodeUtf8(a.text).size() != 1) Fail("按键应为一个字符或按键名：" + a.text);
+  if (DecodeUtf8(a.text).size() != 1) Fail("按键应为一个字符或按键名：" + a.text);
 }
 
 void LineParser::Drag(ScriptAction& a) const {
@@ -290,7 +290,7 @@ std::vector<ScriptAction> ParseScript(std::istream& in) {
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     try {
-      forms::DecodeUtf8(line);
+      DecodeUtf8(line);
     } catch (const std::exception&) {
       throw ScriptError(number, "不是有效的 UTF-8 文字");
     }

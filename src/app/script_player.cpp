@@ -3,7 +3,7 @@
 #include "forms/buttons.h"
 #include "forms/edit_control.h"
 #include "forms/picture_box.h"
-#include "forms/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::app {
 
@@ -35,7 +35,7 @@ bool Key(forms::User& user, const forms::ControlRef& target, const std::string& 
   for (const Named& n : named) {
     if (key == n.name) return n.down ? user.KeyDown(target, n.code) : user.KeyPress(target, n.code);
   }
-  return user.KeyPress(target, static_cast<int>(forms::DecodeUtf8(key).at(0)));
+  return user.KeyPress(target, static_cast<int>(DecodeUtf8(key).at(0)));
 }
 
 // A pixel of the picture in its user units.

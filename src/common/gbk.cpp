@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "common/utf8.h"
 
 namespace bexel {
 namespace {
@@ -48,26 +49,6 @@ class Converter {
   iconv_t handle_;
 };
 
-// Length of the well-formed UTF-8 sequence at the start of `text`, or 0 (a stray or truncated
-// sequence, an overlong form, a surrogate or a code point beyond U+10FFFF).
-std::size_t Utf8SequenceLength(std::string_view text) {
-  if (text.empty()) return 0;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(0);
-  if (lead < 0x80) return 1;
-  const std::size_t length = lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-  if (length == 0 || length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  const unsigned second = byte(1);
-  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
-      (lead == 0xF4 && second >= 0x90)) {
-    return 0;
-  }
-  return length;
-}
-
 }  // namespace
 
 std::string Utf8ToGbk(std::string_view utf8) {
@@ -75,7 +56,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
   const auto failure = Converter("GBK", "UTF-8").Convert(utf8, gbk);
   if (!failure) return gbk;
   const std::string_view rest = utf8.substr(*failure);
-  const std::size_t length = Utf8SequenceLength(rest);
+  const std::size_t length = Utf8SequenceLength(rest);  // 0: not UTF-8 at all
   if (length == 0) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是有效的 UTF-8 编码。");
   throw RuntimeError(ErrorNumber::InvalidCall,
                      "字符“" + std::string(rest.substr(0, length)) + "”无法用代码页 936 (GBK) 表示。");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/utf8.h"
+
 namespace bexel {
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
@@ -65,24 +67,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
 }
 
-// Length of the well-formed UTF-8 sequence at the start of `text`, or 1 for a stray byte.
-static std::size_t SequenceLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  if (length > text.size()) return 1;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
-}
-
 std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> chars;
   while (!text.empty()) {
-    const std::size_t length = SequenceLength(text);
+    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text), 1);  // a stray byte stands alone
     chars.push_back(text.substr(0, length));
     text.remove_prefix(length);
   }

@@ -1,7 +1,7 @@
 #include "forms/combo_box.h"
 
 #include "common/error.h"
-#include "forms/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::forms {
 

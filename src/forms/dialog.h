@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/named_point.h"
 
 #include "forms/check_table.h"
 #include "forms/color.h"
@@ -26,6 +29,10 @@ class Dialog : public Form, public ControlValues {
   bool Enabled(std::string_view control, int index = kNoIndex) const override;
   bool Checked(std::string_view checkBox, int index = kNoIndex) const override;
   int ListIndex(std::string_view comboBox, int index = kNoIndex) const override;
+
+  // Points the dialog's picture shows, by name, in the picture's user units, for reports (a
+  // member's corners, a plate's holes); none by default.
+  virtual std::vector<NamedPoint> ReportedPoints() const { return {}; }
 
  protected:
   TextBox& Txt(std::string_view name, int index = kNoIndex) const;

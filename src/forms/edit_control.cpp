@@ -6,7 +6,7 @@
 #include "common/error.h"
 #include "forms/form.h"
 #include "forms/ui.h"
-#include "forms/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::forms {
 namespace {

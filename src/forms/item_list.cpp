@@ -4,7 +4,7 @@
 
 #include "common/error.h"
 #include "forms/control.h"
-#include "forms/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::forms {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "forms/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::forms {
 

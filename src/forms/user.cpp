@@ -8,7 +8,7 @@
 #include "forms/scroll_bar.h"
 #include "forms/timer.h"
 #include "forms/ui.h"
-#include "forms/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::forms {
 

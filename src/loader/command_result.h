@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "common/geometry.h"
+#include "common/named_point.h"
 
 namespace bexel::loader {
 
 // Drawn: the command changed the drawing, which is saved. Done: it ended well and left the
 // drawing as it was (a dialog that draws nothing). Cancelled and Failed leave it as it was.
 enum class CommandStatus { Drawn, Done, Cancelled, Failed };
-
-struct NamedPoint {
-  std::string name;
-  Point at;
-};
 
 // A value of a report detail: null, a flag, a count, a number, a text, a list of texts, a
 // point (written as [x, y]) or named points (written as an object of points).

@@ -14,6 +14,7 @@ namespace bexel::loader {
 
 namespace {
 
+// clang-format off
 // The names, descriptions and icons are the help dialog's rows (commands/command_rows.h).
 constexpr CommandRow Row(int index, CommandRun run) {
   const commands::CommandRow& row = commands::kCommandRows[static_cast<std::size_t>(index)];
@@ -23,6 +24,7 @@ constexpr CommandRow Row(int index, CommandRun run) {
 const CommandRow kHostCommands[] = {
     Row(0, &RunMember), Row(1, &RunDeleteMembers), Row(2, &RunDeleteMarks), Row(3, &RunPurlin), Row(4, &RunBoltHoles),
 };
+// clang-format on
 
 const CommandRow kProgramCommands[] = {
     {"help", "", "帮助", "", &RunHelp},

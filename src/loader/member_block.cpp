@@ -2,25 +2,16 @@
 
 #include <set>
 
+#include "common/text_ops.h"
+
 namespace bexel::loader {
-
-namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
-}  // namespace
 
 std::string FreeBlockName(const host::Blocks& blocks, std::string_view prefix) {
   std::set<std::string> taken;
-  for (long i = 0; i < blocks.Count(); ++i) taken.insert(Upper(blocks.Item(i)->Name()));
+  for (long i = 0; i < blocks.Count(); ++i) taken.insert(ToUpperAscii(blocks.Item(i)->Name()));
   for (long n = 1;; ++n) {
     std::string name = std::string(prefix) + std::to_string(n);
-    if (!taken.contains(Upper(name))) return name;
+    if (!taken.contains(ToUpperAscii(name))) return name;
   }
 }
 

@@ -157,7 +157,7 @@ CommandResult ToCommandResult(const MemberCommandResult& member) {
     details.push_back({"angle", sheet->params.angle});
     details.push_back({"lines", static_cast<long long>(sheet->lines.size())});
     details.push_back({"dimensions", static_cast<long long>(sheet->dimensions.size())});
-    details.push_back({"label", sheet->label ? DetailValue(sheet->label->text) : DetailValue(nullptr)});
+    details.push_back({"label", sheet->Label() ? DetailValue(sheet->Label()->text) : DetailValue(nullptr)});
   }
   return result;
 }

@@ -40,11 +40,8 @@ Extent ExtentAlong(const MemberSheet& sheet, Point origin, Point direction) {
     add(line.a);
     add(line.b);
   }
-  if (sheet.label) {
-    for (Point q : TextCorners(*sheet.label)) add(q);
-  }
-  for (const SheetText& note : sheet.notes) {
-    for (Point q : TextCorners(note)) add(q);
+  for (const SheetText& text : sheet.texts) {
+    for (Point q : TextCorners(text)) add(q);
   }
   return e;
 }
@@ -71,7 +68,7 @@ void AddSlopeMark(MemberSheet& sheet, const MemberOrder& order, Point endOneTop)
   const SlopeMarkDrawing mark =
       LayOutSlopeMark(endOneTop, order.slopeText, order.detail.on, order.detail.textHeight);
   sheet.lines.insert(sheet.lines.end(), mark.lines.begin(), mark.lines.end());
-  sheet.notes.insert(sheet.notes.end(), mark.texts.begin(), mark.texts.end());
+  sheet.texts.insert(sheet.texts.end(), mark.texts.begin(), mark.texts.end());
 }
 
 // The detail stands to the right of everything drawn so far, its top level with the top.
@@ -81,7 +78,7 @@ void AddDetail(MemberSheet& sheet, const MemberOrder& order, double gap) {
                                                                     order.detail.firstNumber),
                                             {drawn.right + 2 * gap, drawn.top});
   sheet.lines.insert(sheet.lines.end(), detail.lines.begin(), detail.lines.end());
-  sheet.notes.insert(sheet.notes.end(), detail.texts.begin(), detail.texts.end());
+  sheet.texts.insert(sheet.texts.end(), detail.texts.begin(), detail.texts.end());
 }
 
 // The preview's turn of the label. A member placed by a picked end point may point anywhere
@@ -115,11 +112,12 @@ MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placem
   }
   sheet.start = placement.start;
   sheet.end = Plus(m2, shift);
-  if (p.type != preview::MemberType::GableColumn) sheet.endMarks = {sheet.start, sheet.end};
+  if (p.type != preview::MemberType::GableColumn) sheet.marks = {{sheet.start}, {sheet.end}};
 
   if (const auto label = preview::PlaceSectionLabel(p, elevation, order.label)) {
-    sheet.label = SheetText{order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
-                            LabelRotation(label->rotation)};
+    sheet.texts.push_back({order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
+                           LabelRotation(label->rotation)});
+    sheet.labelled = true;
   }
   if (order.dimensionSlope) {
     AddSlopeMark(sheet, order, Plus(elevation.points.At("P1"), shift));

@@ -3,45 +3,26 @@
 // the full-size elevation (no display magnification) on their layers, the section label, the
 // marks at the member's start and end, and the dimensions a detailer expects (the overall
 // length along the member and the section height at each end).
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/geometry.h"
 #include "loader/member_order.h"
 #include "loader/member_placement.h"
+#include "loader/sheet.h"
 
 namespace bexel::loader {
 
-struct SheetLine {
-  Point a, b;
-  std::string layer;
-  int colour = 256;
-};
-
-// The section label, centred on its anchor and turned like the preview turns it.
-struct SheetText {
-  std::string text;
-  Point at;  // the anchor: the middle of the text
-  double height = 0;
-  double rotation = 0;  // radians; never reads upside down
-};
-
-struct SheetDimension {
-  bool aligned = false;  // aligned (kauqmdh), else rotated (k1gjdfh)
-  Point ext1, ext2;      // extension-line origins
-  Point line;            // a point of the dimension line
-  double rotation = 0;   // rotated dimensions
-};
-
-struct MemberSheet {
-  std::vector<SheetLine> lines;
-  std::optional<SheetText> label;
-  std::vector<Point> endMarks;  // start and end of the member; none for a gable column
-  std::vector<SheetDimension> dimensions;
-  std::vector<SheetText> notes;  // the slope mark's and the detail drawing's texts (middle aligned, level)
-  Point start, end;             // the working points of end 1 and end 2
+// The member's sheet: its lines, its texts (the section label first, when there is one, turned
+// like the preview turns it and never upside down; then the slope mark's and the detail
+// drawing's texts, level), marks at the start and end (none for a gable column) and the
+// dimensions.
+struct MemberSheet : Sheet {
+  Point start, end;                  // the working points of end 1 and end 2
+  bool labelled = false;             // texts.front() is the section label
   preview::MemberParameters params;  // as drawn: placed length and angle, full size
+
+  const SheetText* Label() const { return labelled ? &texts.front() : nullptr; }
 };
 
 // `dimensionGap`: how far the dimension lines stand off the member (drawing units).

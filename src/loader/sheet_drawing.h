@@ -1,12 +1,13 @@
 #pragma once
-// Draws a laid-out member into the session's model space, entity by entity: the lines and
-// the dimensions through the automation object's primitives (each reports its own failure in
-// a message box), the end points and the section label straight through the host.
+// Draws a sheet (sheet.h) into the session's model space, entity by entity: the lines and the
+// dimensions through the automation object's primitives (each reports its own failure in a
+// message box), the marks, texts, polylines and block references straight through the host
+// (a refusal is kept as a message). Order: lines, marks, texts, dimensions, polylines, blocks.
 #include <string>
 #include <vector>
 
 #include "host/interfaces/collections.h"
-#include "loader/member_sheet.h"
+#include "loader/sheet.h"
 #include "plugin/cls_bexel.h"
 
 namespace bexel::loader {
@@ -17,6 +18,6 @@ struct DrawnSheet {
   std::vector<std::string> messages;  // the host's refusals of the points and the label
 };
 
-DrawnSheet DrawSheet(plugin::clsBexel& bexel, host::ModelSpace& modelSpace, const MemberSheet& sheet);
+DrawnSheet DrawSheet(plugin::clsBexel& bexel, host::ModelSpace& modelSpace, const Sheet& sheet);
 
 }  // namespace bexel::loader

@@ -106,8 +106,7 @@ DrawnExtent ExtentOf(const MemberSheet& sheet) {
     extent.Add(line.a);
     extent.Add(line.b);
   }
-  if (sheet.label) extent.Add(ExtentOfText(*sheet.label));
-  for (const SheetText& note : sheet.notes) extent.Add(ExtentOfText(note));
+  for (const SheetText& text : sheet.texts) extent.Add(ExtentOfText(text));
   for (const SheetDimension& d : sheet.dimensions) extent.Add(ExtentOfDimension(d));
   return extent;
 }

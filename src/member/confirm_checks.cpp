@@ -40,6 +40,7 @@ constexpr auto IfEnabled = &forms::check_rules::InputEnabled<ConfirmContext>;
 constexpr auto Integer = &forms::check_rules::IntegerInRange<ConfirmContext>;
 
 // {condition, rule, input, lo, hi, message}
+// clang-format off
 constexpr Row kConfirmChecks[] = {
     {IfEnabled, NotEmpty, "txtGJName", 0, 0, kMemberNameMissingMessage},
     {IfEnabled, NoLeadingDigit, "txtGJName", 0, 0, kNameStartsWithDigitMessage},
@@ -48,6 +49,7 @@ constexpr Row kConfirmChecks[] = {
     {IfEnabled, Integer, "txtXTZiGao", 50, 150, kDetailTextHeightMessage},
     {IfEnabled, Integer, "txtID", 1, 999, kFirstNumberMessage},
 };
+// clang-format on
 
 // Per row: what is selected in the box when it fails (the whole text when nothing), and the
 // value a disabled box whose value fails takes instead.
@@ -55,7 +57,9 @@ struct OnFailure {
   std::optional<int> selectLength;
   std::string_view replacement;
 };
+// clang-format off
 constexpr OnFailure kOnFailure[] = {{std::nullopt, ""}, {6, ""}, {6, ""}, {4, "1"}, {4, "100"}, {4, "0"}};
+// clang-format on
 static_assert(std::size(kOnFailure) == std::size(kConfirmChecks));
 
 std::string& Value(ConfirmedValues& out, std::string_view control) {

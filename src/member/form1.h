@@ -22,6 +22,7 @@
 #include "member/restore_rules.h"
 #include "member/settings_record.h"
 #include "member/spec_set.h"
+#include "preview/elevation.h"
 #include "preview/outline_cache.h"
 #include "preview/view_state.h"
 
@@ -52,6 +53,9 @@ class Form1 : public forms::Dialog {
   bool IsReady() const { return mReady; }
   // The preview's zoom and pan, reset when the dialog loads.
   const preview::ViewState& View() const { return view_; }
+  // The construction points of the member the preview last drew (none before the first
+  // complete drawing, and none after a failed check).
+  std::vector<NamedPoint> ReportedPoints() const override;
 
   // One column of the type table (form1_types.cpp).
   struct TypeRules;
@@ -169,6 +173,7 @@ class Form1 : public forms::Dialog {
   SpecSet specs_;
   preview::ViewState view_;
   preview::PreviewOutlines outlines_;
+  preview::NamedPoints previewPoints_;
   bool redrawPassed_ = false;
   std::shared_ptr<host::SelectionSet> specSelection_;
   std::unique_ptr<Inputs> inputs_;

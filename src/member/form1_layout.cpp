@@ -23,6 +23,7 @@ constexpr std::string_view kExchangeTip = "点击交换";
 
 // Created in this order, which is also the tab order.
 // {kind, name, index, caption, container, left, top, width, height[, count, step left, step top, tip]}
+// clang-format off
 constexpr forms::ControlPlace kPlaces[] = {
     // Member type.
     {K::Frame, "Frame1", 0, "构件类型", {}, 75, 30, 4920, 540},
@@ -147,6 +148,7 @@ constexpr forms::ControlPlace kPlaces[] = {
     {K::Label, "lbZong", F, "4400.0 kg", {}, 10770, 7470, 1500, 255},
     {K::Timer, "Timer1", F, "", {}, 12000, 7800, 0, 0},
 };
+// clang-format on
 
 // The list-only combo boxes: a factor or a stiffener kind is chosen, never typed.
 constexpr std::string_view kListOnly[] = {"cboDuanBan", "cboYiBan", "cboMode1", "cboMode2"};

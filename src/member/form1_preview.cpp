@@ -12,7 +12,7 @@
 #include "member/live_checks.h"
 #include "member/member_types.h"
 #include "member/spec_text.h"
-#include "preview/fit.h"
+#include "preview/member_fit.h"
 #include "preview/member_preview.h"
 
 namespace bexel::member {
@@ -39,6 +39,7 @@ void Form1::Redraw() {
   }
   if (const std::optional<CheckFailure> failure = FirstFailingLiveCheck(*inputs_)) {
     redrawPassed_ = false;
+    previewPoints_ = {};
     ShowPreviewError(failure->firstLine, failure->secondLine, Ctl(failure->focus));
     return;
   }
@@ -52,8 +53,8 @@ void Form1::Redraw() {
 }
 
 // A second value counts while its box is checked and its input is available: a gable column
-// keeps the boxes' values but has no second depth, width or flange, and its spec says so, like
-// the member it shows.
+// keeps the boxes' values but has no second depth, width or flange, so its spec text names one
+// depth, one width and one flange, like the member the preview draws.
 std::string Form1::CurrentSpecText() const {
   const auto second = [this](std::string_view box, std::string_view input) {
     return Checked(box) && Ctl(input).Enabled();
@@ -82,12 +83,19 @@ void Form1::ClearPicture() {
 bool Form1::DrawMember() {
   const preview::PreviewOutcome outcome = preview::DrawMemberPreview(
       Pic(), PreviewInputsOf(*inputs_), view_, outlines_, preview::HostOutlines(ui(), MessageTitle()));
+  previewPoints_ = outcome.points;
   if (outcome.weights) {
     Get<forms::Label>("lbMeiMi").SetCaption(outcome.weights->perMetre);
     Get<forms::Label>("lbDanJian").SetCaption(outcome.weights->single);
     Get<forms::Label>("lbZong").SetCaption(outcome.weights->all);
   }
   return outcome.completed;
+}
+
+std::vector<NamedPoint> Form1::ReportedPoints() const {
+  std::vector<NamedPoint> points;
+  for (const auto& [name, at] : previewPoints_.All()) points.push_back({name, at});
+  return points;
 }
 
 void Form1::EnableAfterRedraw() {

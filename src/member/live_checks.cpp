@@ -175,6 +175,7 @@ constexpr std::string_view kJointExtension = "0～250之间的整数。";
 constexpr std::string_view kHangDown = "0～150之间的整数。";
 
 // {condition, rule, input, lo, hi, first line, second line, focus (the input when empty)}
+// clang-format off
 constexpr Row kLiveChecks[] = {
     /* 1 */ {nullptr, Letters, "txtGouJianName", 0, 0, "请填写规格名,1～2个字母。", ""},
     /* 2 */ {nullptr, Integer, "txtJieMian1", 99, 2500, "请填写第一个截面高度,", kHeightRange},
@@ -219,6 +220,7 @@ constexpr Row kLiveChecks[] = {
     /* 41 */ {IfType<kColumnBeam>, Integer, "txtYouHou", 12, 50, "请填写下接端板厚度,范围:", kJointPlate},
     /* 42 */ {IfType<kColumnBeam>, Integer, "txtYouShen", 0, 250, "请填写下接端板外伸长度,范围:", kJointExtension},
 };
+// clang-format on
 static_assert(std::size(kLiveChecks) == 42);
 static_assert(kLiveChecks[kSecondWidthRow - 1].input == "txtWidth2" && kLiveChecks[kLengthRow - 1].input == "txtDingChang");
 

@@ -31,6 +31,7 @@ class NamedPoints {
   // The point of that name; a name the construction did not set raises the
   // subscript-out-of-range error.
   Point At(std::string_view name) const;
+  const std::map<std::string, Point, std::less<>>& All() const { return points_; }
 
  private:
   std::map<std::string, Point, std::less<>> points_;

@@ -9,14 +9,6 @@
 
 namespace bexel::preview {
 
-Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement) {
-  const double c = std::cos(placement.rotation);
-  const double s = std::sin(placement.rotation);
-  const double k = placement.scale;
-  return {static_cast<double>(CLng((c * outline.x - s * outline.y) * k + placement.anchor.x)),
-          static_cast<double>(CLng((s * outline.x + c * outline.y) * k + placement.anchor.y))};
-}
-
 namespace {
 
 int IntSum(int a, int b) { return CInt(static_cast<double>(a) + b); }

@@ -1,23 +1,15 @@
 #pragma once
 // Where the preview draws its two texts, the section label and the slope mark. Their outlines
-// come centred on (0, 0); a placement scales, rotates and moves them.
+// come centred on (0, 0); a placement (text_outline.h) scales, rotates and moves them.
 #include <optional>
 #include <vector>
 
 #include "common/geometry.h"
 #include "preview/elevation.h"
 #include "preview/member_parameters.h"
+#include "preview/text_outline.h"
 
 namespace bexel::preview {
-
-struct OutlinePlacement {
-  Point anchor;
-  double scale = 1;
-  double rotation = 0;
-};
-
-// An outline point as drawn: rotated, scaled, moved to the anchor, rounded to whole units.
-Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement);
 
 struct SectionLabelInputs {
   bool annotationEnabled = true;  // the section annotation box is available

@@ -1,7 +1,7 @@
 #include "preview/member_preview.h"
 
 #include "preview/elevation.h"
-#include "preview/fit.h"
+#include "preview/member_fit.h"
 #include "preview/preview_painter.h"
 #include "preview/text_outline.h"
 
@@ -47,6 +47,7 @@ PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs
   PaintElevation(picture, elevation);
 
   PreviewOutcome outcome;
+  outcome.points = elevation.points;
   if (!view.ViewOnlyRedraw) {
     outcome.weights = WeightTexts(ComputeWeights(p, centre).total, p.length, inputs.countText);
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/picture_box.h"
+#include "preview/elevation.h"
 #include "preview/label_placement.h"
 #include "preview/member_parameters.h"
 #include "preview/outline_cache.h"
@@ -36,6 +37,7 @@ struct PreviewInputs {
 struct PreviewOutcome {
   bool completed = false;                // false: a text outline failed and the drawing stopped
   std::optional<WeightLabels> weights;   // the three weight texts, unless the redraw is view-only
+  NamedPoints points;                    // the elevation's construction points, in picture units
 };
 
 // Sets the picture's coordinate system ((0, N) top left, (N, 0) bottom right, N the fitted view

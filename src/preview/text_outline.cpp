@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -15,6 +16,14 @@
 #include "session/session.h"
 
 namespace bexel::preview {
+
+Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement) {
+  const double c = std::cos(placement.rotation);
+  const double s = std::sin(placement.rotation);
+  const double k = placement.scale;
+  return {static_cast<double>(CLng((c * outline.x - s * outline.y) * k + placement.anchor.x)),
+          static_cast<double>(CLng((s * outline.x + c * outline.y) * k + placement.anchor.y))};
+}
 
 namespace {
 

@@ -10,12 +10,21 @@
 
 #include "forms/picture_box.h"
 #include "forms/ui.h"
-#include "preview/label_placement.h"
+#include "common/geometry.h"
 
 namespace bexel::preview {
 
 inline constexpr double kSectionDivisor = 600;  // the section label
 inline constexpr double kSlopeDivisor = 200;    // the texts of the slope mark
+
+struct OutlinePlacement {
+  Point anchor;
+  double scale = 1;
+  double rotation = 0;
+};
+
+// An outline point as drawn: rotated, scaled, moved to the anchor, rounded to whole units.
+Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement);
 
 struct OutlinePoint {
   std::int32_t x = 0;

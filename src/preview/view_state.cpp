@@ -75,10 +75,6 @@ void StartDrag(ViewState& view, double x, double y) {
   view.DragOriginY = y - view.ViewPanY;
 }
 
-std::int32_t PanLimitLength(bool fixedLengthChecked, std::string_view fixedLengthText) {
-  return fixedLengthChecked ? CLng(fixedLengthText) : 2000;
-}
-
 double PanLimit(double scaleWidth, std::int32_t length) {
   return scaleWidth <= length ? scaleWidth + length : scaleWidth;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The member preview's view: how far it is zoomed and panned, and the operations of the zoom
+// A preview's view: how far it is zoomed and panned, and the operations of the zoom
 // scroll bar, the restore button, the mouse wheel and dragging. The operations only change the
 // state; the dialog redraws afterwards and keeps its scroll bar in step.
 #include <cstdint>
@@ -67,10 +67,6 @@ int ScrollValueFor(float scale);
 
 // A drag starts at (x, y) in picture units.
 void StartDrag(ViewState& view, double x, double y);
-
-// The length that widens the pan limit: the fixed member length when its box is checked,
-// otherwise 2000.
-std::int32_t PanLimitLength(bool fixedLengthChecked, std::string_view fixedLengthText);
 
 // The pan limit B for a view of `scaleWidth` units: scaleWidth + length while the view is not
 // wider than the length, otherwise scaleWidth.

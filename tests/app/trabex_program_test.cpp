@@ -4,27 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "support/python_checker.h"
 #include "support/temp_root.h"
+#include "support/trabex_run.h"
 
 namespace bexel::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Ran {
-  int exitCode = -1;
-  std::string output;
-};
+using Ran = bexel::testing::TrabexRun;
 
 // Lists the audit result and every entity (those of block references too) as
 // "TYPE LAYER COLOUR", and the model space's points.
@@ -50,16 +46,7 @@ class TrabexProgramTest : public ::testing::Test {
   fs::path Path(const std::string& name) const { return root_.path() / name; }
 
   Ran Trabex(const std::string& arguments) const {
-    const std::string command = "cd '" + root_.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY BEXEL_ROOT='" +
-                                (root_.path() / "windows").string() + "' QT_QPA_PLATFORM=offscreen '" TRABEX_EXE "' " +
-                                arguments + " 2>&1";
-    Ran ran;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) ran.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
+    return bexel::testing::RunTrabex(TRABEX_EXE, root_.path(), arguments);
   }
 
   void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
@@ -194,6 +181,26 @@ TEST_F(TrabexProgramTest, LaysOutTheExamplePurlinsAndGirtsAndKeepsTheirSettings)
     }
   }
   EXPECT_EQ(Read("purlin.dxf"), before);
+}
+
+// A failed check puts the focus on its input and the preview draws no member: the report shows
+// both, and the confirmed beam's focus and corners.
+TEST_F(TrabexProgramTest, TheReportShowsTheFocusAndThePreviewsPoints) {
+  ASSERT_EQ(Trabex("new member.dxf").exitCode, 0);
+  Write("web.script", "set txtFuBanHou 0\nclose\n");
+  ASSERT_EQ(Trabex("TB member.dxf --script web.script --report web.json").exitCode, 0);
+  const nlohmann::json failed = Report("web.json")["dialog"];
+  EXPECT_EQ(failed["focus"], "txtFuBanHou");
+  EXPECT_EQ(failed["bannerLines"].size(), 2u);
+  EXPECT_TRUE(failed["points"].empty());
+
+  ASSERT_EQ(Trabex("TB member.dxf --script '" EXAMPLES_DIR "/beam.script' --report beam.json").exitCode, 0);
+  const nlohmann::json drawn = Report("beam.json")["dialog"];
+  EXPECT_EQ(drawn["focus"], "cmdOk");
+  for (const char* name : {"C", "P1", "P2", "Q1", "Q2"}) {
+    ASSERT_TRUE(drawn["points"].contains(name)) << name;
+    EXPECT_EQ(drawn["points"][name].size(), 2u) << name;
+  }
 }
 
 TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {

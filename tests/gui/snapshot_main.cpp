@@ -26,8 +26,7 @@
 #include "gui_testing.h"
 #include "host/embedded/application.h"
 #include "member/form1.h"
-#include "session/session.h"
-#include "support/temp_root.h"
+#include "support/host_session.h"
 
 namespace {
 
@@ -150,19 +149,10 @@ int main(int argc, char** argv) {
     ui.Question("是否删除选中的规格“H400~300x200x6x10/12”？", "Trabex");
     return 0;
   }
-  const testing::TempRoot root;  // the install folder and data file go there
-  auto app = host::embedded::ApplicationImpl::Start();
-  session::ResetSession();
-  auto& state = session::Session();
-  state.gInstallDir = MakeInstallDir();
-  state.gApp = app;
-  state.gDoc = app->ActiveDocument();
-  state.gModelSpace = state.gDoc->ModelSpace();
-  // The preview's text outlines, as jkdf4u sets them before it shows the dialog: without a
-  // layer the first redraw reports the host's refusal in a message box.
-  state.gTextLayer = "H-文字";
-  state.gTextColor = host::TrueColor{0, 255, 0};
-  state.gTextScale = 1;
+  // The install folder and data file in a temporary root; the preview's texts at their full
+  // width, as jkdf4u sets them before it shows the dialog (without a layer the first redraw
+  // reports the host's refusal in a message box).
+  const testing::HostSession session(1);
   gui::QtUi ui;
   auto form = std::make_unique<member::Form1>(ui);
   // Shown modally as the plug-in shows it: clear the web thickness, type a letter (dropped
@@ -187,6 +177,5 @@ int main(int argc, char** argv) {
   form->ShowModal();
   std::printf("closed: %s\n", form->Visible() ? "no" : "yes");
   form.reset();
-  session::ResetSession();
   return 0;
 }

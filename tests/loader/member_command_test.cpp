@@ -195,7 +195,8 @@ TEST_F(MemberCommandTest, TheDetailDrawingListsThePartsWithTheDialogsWeights) {
   const MemberSheet& sheet = *result.sheet;
 
   std::map<std::string, Point> texts;
-  for (const SheetText& note : sheet.notes) {
+  for (std::size_t i = sheet.labelled ? 1 : 0; i < sheet.texts.size(); ++i) {
+    const SheetText& note = sheet.texts[i];
     EXPECT_EQ(note.height, 120) << note.text;
     texts[note.text] = note.at;
   }

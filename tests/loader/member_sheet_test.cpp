@@ -45,8 +45,8 @@ TEST(MemberSheetTest, LevelTaperedBeamAtItsStartPoint) {
   const MemberSheet sheet = Sheet(BeamResult({{kFixedSlope, "0"}}));
   ExpectNear(sheet.start, {1000, 2000});
   ExpectNear(sheet.end, {7000, 2000});
-  ASSERT_EQ(sheet.endMarks.size(), 2u);
-  ExpectNear(sheet.endMarks[1], sheet.end);
+  ASSERT_EQ(sheet.marks.size(), 2u);
+  ExpectNear(sheet.marks[1].at, sheet.end);
 
   // Outline, inner faces, both plates, and at each end two ribs and two corner marks.
   const std::map<std::pair<std::string, int>, int> expected = {{{"H-构件", 256}, 2},
@@ -63,10 +63,10 @@ TEST(MemberSheetTest, LevelTaperedBeamAtItsStartPoint) {
       low = std::min(low, p.y), high = std::max(high, p.y), left = std::min(left, p.x), right = std::max(right, p.x);
     }
   }
-  ASSERT_TRUE(sheet.label);
-  EXPECT_EQ(sheet.label->text, "H300~500x200x6x8");
-  EXPECT_DOUBLE_EQ(sheet.label->height, 350);
-  EXPECT_LT(sheet.label->at.y, low);
+  ASSERT_TRUE(sheet.Label());
+  EXPECT_EQ(sheet.Label()->text, "H300~500x200x6x8");
+  EXPECT_DOUBLE_EQ(sheet.Label()->height, 350);
+  EXPECT_LT(sheet.Label()->at.y, low);
 
   ASSERT_EQ(sheet.dimensions.size(), 3u);
   const SheetDimension& length = sheet.dimensions[0];
@@ -114,7 +114,7 @@ TEST(MemberSheetTest, EndsOfSlopedPickedAndMirroredMembers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ExpectNear(c.sheet.end, c.end);
-    EXPECT_EQ(c.sheet.endMarks.size(), c.marks);
+    EXPECT_EQ(c.sheet.marks.size(), c.marks);
   }
 }
 
@@ -125,11 +125,11 @@ struct Reach {
 };
 
 Reach ReachAcrossLabel(const MemberSheet& sheet) {
-  const Point across{-std::sin(sheet.label->rotation), std::cos(sheet.label->rotation)};
+  const Point across{-std::sin(sheet.Label()->rotation), std::cos(sheet.Label()->rotation)};
   Reach reach;
   for (const SheetLine& line : sheet.lines) {
     for (Point p : {line.a, line.b}) {
-      const double offset = (p.x - sheet.label->at.x) * across.x + (p.y - sheet.label->at.y) * across.y;
+      const double offset = (p.x - sheet.Label()->at.x) * across.x + (p.y - sheet.Label()->at.y) * across.y;
       reach.low = std::min(reach.low, offset);
       reach.high = std::max(reach.high, offset);
     }
@@ -138,15 +138,15 @@ Reach ReachAcrossLabel(const MemberSheet& sheet) {
 }
 
 TEST(MemberSheetTest, LabelOnlyWhenAskedAndInsideTheMemberWithTheDetailDrawing) {
-  EXPECT_FALSE(Sheet(BeamResult({{kAnnotateSection, "0"}})).label);
+  EXPECT_FALSE(Sheet(BeamResult({{kAnnotateSection, "0"}})).Label());
   const MemberSheet detail = Sheet(BeamResult({{kDetail, "1"}, {kDetailTextHeight, "100"}}));
-  ASSERT_TRUE(detail.label);
-  EXPECT_DOUBLE_EQ(detail.label->height, 150);
-  EXPECT_NEAR(detail.label->rotation, std::atan(0.1), 1e-12);
+  ASSERT_TRUE(detail.Label());
+  EXPECT_DOUBLE_EQ(detail.Label()->height, 150);
+  EXPECT_NEAR(detail.Label()->rotation, std::atan(0.1), 1e-12);
   // Between the flanges: the member reaches past the label on both sides.
   const Reach reach = ReachAcrossLabel(detail);
-  EXPECT_GT(reach.high, detail.label->height / 2);
-  EXPECT_LT(reach.low, -detail.label->height / 2);
+  EXPECT_GT(reach.high, detail.Label()->height / 2);
+  EXPECT_LT(reach.low, -detail.Label()->height / 2);
 }
 
 // The label turns with the member, a member pointing down (or, placed by a picked end point,
@@ -170,11 +170,11 @@ TEST(MemberSheetTest, TheLabelTurnsWithTheMemberAndStaysBesideIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(c.sheet.label);
-    EXPECT_NEAR(c.sheet.label->rotation, c.rotation, 1e-12);
+    ASSERT_TRUE(c.sheet.Label());
+    EXPECT_NEAR(c.sheet.Label()->rotation, c.rotation, 1e-12);
     // All of the member on one side of the text, clear of it (half its height from the anchor).
     const Reach reach = ReachAcrossLabel(c.sheet);
-    EXPECT_TRUE(reach.low > c.sheet.label->height / 2 || reach.high < -c.sheet.label->height / 2)
+    EXPECT_TRUE(reach.low > c.sheet.Label()->height / 2 || reach.high < -c.sheet.Label()->height / 2)
         << reach.low << " .. " << reach.high;
   }
 }
@@ -203,8 +203,7 @@ TEST(MemberSheetTest, NoDimensionOverlapsALabelOrAnotherDimension) {
     SCOPED_TRACE(what);
     const MemberSheet sheet = Sheet(fields);
     std::vector<std::array<Point, 4>> texts;
-    if (sheet.label) texts.push_back(TextCorners(*sheet.label));
-    for (const SheetText& note : sheet.notes) texts.push_back(TextCorners(note));
+    for (const SheetText& text : sheet.texts) texts.push_back(TextCorners(text));
     ASSERT_FALSE(texts.empty());
     for (std::size_t i = 0; i < sheet.dimensions.size(); ++i) {
       const auto band = DimensionBand(sheet.dimensions[i]);

@@ -4,56 +4,9 @@
 
 #include "common/data_file.h"
 #include "common/paths.h"
-#include "common/text_ops.h"
 #include "session/session.h"
 
 namespace bexel::member::testing {
-
-Form1Test::Form1Test() : app_(host::embedded::ApplicationImpl::Start()) {
-  session::ResetSession();
-  auto& state = session::Session();
-  state.gInstallDir = MakeInstallDir();
-  state.gApp = app_;
-  state.gDoc = app_->ActiveDocument();
-  state.gModelSpace = state.gDoc->ModelSpace();
-  // The preview's text outlines, as jkdf4u sets them.
-  state.gTextLayer = "H-文字";
-  state.gTextColor = host::TrueColor{0, 255, 0};
-  state.gTextScale = 0.8f;
-}
-
-Form1Test::~Form1Test() {
-  user_.reset();
-  form_.reset();
-  session::ResetSession();
-}
-
-Form1& Form1Test::Open() {
-  user_.reset();
-  form_ = std::make_unique<Form1>(ui_);
-  form_->Show();
-  user_ = std::make_unique<forms::User>(*form_);
-  return *form_;
-}
-
-const std::string& Form1Test::Text(std::string_view control) const {
-  return form_->Get<forms::EditControl>(control).Text();
-}
-
-bool Form1Test::Enabled(std::string_view control, int index) const {
-  forms::Control* found = form_->Find(control, index);
-  if (found == nullptr) throw std::logic_error("no control " + std::string(control));
-  return found->Enabled();
-}
-
-bool Form1Test::Checked(std::string_view control) const {
-  return form_->Get<forms::CheckBox>(control).Value() == 1;
-}
-
-std::string Form1Test::ActiveName() const {
-  const forms::Control* active = form_->ActiveControl();
-  return active == nullptr ? "" : active->Id();
-}
 
 std::vector<std::string> Form1Test::Banner() const {
   std::vector<std::string> lines;

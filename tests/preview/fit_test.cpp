@@ -1,4 +1,4 @@
-#include "preview/fit.h"
+#include "preview/member_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// A session on the embedded host for the preview's text outlines: a new drawing from the
-// template, the install folder in a temporary root, texts on "H-文字".
+// A session on the embedded host for the preview's text outlines, and the host's outlines
+// counted.
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -10,37 +10,17 @@
 #include <vector>
 
 #include "common/paths.h"
-#include "host/embedded/application.h"
 #include "forms/ui.h"
 #include "preview/outline_cache.h"
 #include "preview/text_outline.h"
 #include "session/session.h"
-#include "support/temp_root.h"
+#include "support/host_session.h"
 
 namespace bexel::preview::testing {
 
-class HostSession {
+// The shared host session (support/host_session.h) with what the outline tests compare.
+class HostSession : public bexel::testing::HostSession {
  public:
-  HostSession() {
-    session::ResetSession();
-    session::SessionState& s = session::Session();
-    s.gApp = app_;
-    s.gDoc = app_->ActiveDocument();
-    s.gModelSpace = s.gDoc->ModelSpace();
-    s.gInstallDir = "C:\\MERVANE";
-    s.gTextLayer = "H-文字";
-    s.gTextColor = host::TrueColor{0, 255, 0};
-    s.gTextScale = 0.8f;
-    std::filesystem::create_directories(MapWindowsPath(s.gInstallDir));
-    document_ = s.gDoc;
-  }
-  ~HostSession() { session::ResetSession(); }
-  HostSession(const HostSession&) = delete;
-  HostSession& operator=(const HostSession&) = delete;
-
-  // The drawing, also after a test took it out of the session.
-  host::Document& Document() const { return *document_; }
-
   // What a generation must leave as it found it.
   struct Footprint {
     long entities = 0;
@@ -58,11 +38,6 @@ class HostSession {
             Document().SelectionSets()->Count(),
             std::filesystem::exists(MapWindowsPath(OutlineFileName() + ".wmf"))};
   }
-
- private:
-  bexel::testing::TempRoot root_;
-  std::shared_ptr<host::embedded::ApplicationImpl> app_ = host::embedded::ApplicationImpl::Start();
-  std::shared_ptr<host::Document> document_;
 };
 
 // The host's outlines, each request noted as (text, divisor).

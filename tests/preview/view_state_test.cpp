@@ -5,7 +5,7 @@
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
-#include "preview/fit.h"
+#include "preview/member_fit.h"
 
 namespace bexel::preview {
 namespace {

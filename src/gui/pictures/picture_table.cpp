@@ -13,6 +13,7 @@ constexpr QSize kFlatRow(25, 14);  // C and T rows of the purlin dialog
 constexpr QSize kZRow(25, 15);
 constexpr QSize kJoint(pictures::kJointPictureWidth, pictures::kJointPictureHeight);
 
+// clang-format off
 const NamedPicture kPictures[] = {
     {"icon_trabex", kIcon, &pictures::DrawMemberIcon},
     {"icon_deltbs", kIcon, &pictures::DrawDeleteMemberIcon},
@@ -33,6 +34,7 @@ const NamedPicture kPictures[] = {
     {"LIANGL", kJoint, &pictures::DrawBeamBeamJoint},
     {"WUJI", kJoint, &pictures::DrawRidgeJoint},
 };
+// clang-format on
 
 }  // namespace
 

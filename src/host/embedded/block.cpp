@@ -5,7 +5,7 @@
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_records.h"
 #include "host/embedded/entity_kinds.h"
-#include "host/embedded/kit/utf8.h"
+#include "common/utf8.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -99,7 +99,7 @@ BlockImpl& ContainerBlock(const Drawing& drawing, host::EntityContainer& contain
 void CheckBlockName(const Drawing& drawing, const std::string& name) {
   static constexpr std::string_view kForbidden = "<>/\\\":;?*|,=`";
   if (name.empty()) Refuse("块名无效：块名不能为空");
-  if (!kit::IsValidUtf8(name)) Refuse("块名无效：块名不是有效的 UTF-8 文本");
+  if (!IsValidUtf8(name)) Refuse("块名无效：块名不是有效的 UTF-8 文本");
   for (char c : name) {
     if (static_cast<unsigned char>(c) < 0x20) Refuse("块名无效：块名不能含有控制字符");
   }

@@ -4,7 +4,7 @@
 
 #include "common/error.h"
 #include "host/embedded/dxf_escapes.h"
-#include "host/embedded/kit/utf8.h"
+#include "common/utf8.h"
 #include "host/embedded/text_encoding.h"
 
 namespace bexel::host::embedded {
@@ -132,7 +132,7 @@ std::string CodePage::Decode(std::string_view bytes) const {
 }
 
 std::string CodePage::EncodeUncached(std::string_view utf8) const {
-  if (!kit::IsValidUtf8(utf8)) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是有效的 UTF-8 编码。");
+  if (!IsValidUtf8(utf8)) throw RuntimeError(ErrorNumber::InvalidCall, "文本不是有效的 UTF-8 编码。");
   std::string text = ProtectBackslashes(utf8);
   if (HasControl(text)) text = EscapeControls(text);
   if (IsUtf8() || IsAscii(text)) return text;
@@ -143,8 +143,8 @@ std::string CodePage::EncodeUncached(std::string_view utf8) const {
     const std::size_t converted = converter.Append(rest, bytes);
     if (converted == rest.size()) break;
     // A character the code page lacks: the text is well-formed, so a whole one stands here.
-    const std::size_t length = kit::Utf8SequenceLength(rest, converted);
-    AppendUnicodeEscape(kit::DecodeUtf8(rest.substr(converted, length)).at(0), bytes);
+    const std::size_t length = Utf8SequenceLength(rest, converted);
+    AppendUnicodeEscape(DecodeUtf8Lenient(rest.substr(converted, length)).at(0), bytes);
     rest.remove_prefix(converted + length);
   }
   return bytes;
@@ -155,7 +155,7 @@ std::string CodePage::DecodeUncached(std::string_view bytes) const {
   bool valid = true;
   if (IsUtf8()) {
     text = bytes;
-    valid = kit::IsValidUtf8(text);
+    valid = IsValidUtf8(text);
   } else if (IsAscii(bytes)) {
     text = bytes;
   } else {

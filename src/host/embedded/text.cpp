@@ -4,7 +4,7 @@
 
 #include "host/embedded/drawing.h"
 #include "host/embedded/entity_kinds.h"
-#include "host/embedded/kit/utf8.h"
+#include "common/utf8.h"
 #include "host/embedded/refusal.h"
 #include "host/embedded/text_geometry.h"
 
@@ -12,7 +12,7 @@ namespace bexel::host::embedded {
 
 const std::string& CheckTextString(const std::string& text) {
   if (text.find_first_of("\r\n") != std::string::npos) Refuse("文字内容无效：单行文字不能换行");
-  if (!kit::IsValidUtf8(text)) Refuse("文字内容无效：不是有效的 UTF-8 文本");
+  if (!IsValidUtf8(text)) Refuse("文字内容无效：不是有效的 UTF-8 文本");
   return text;
 }
 

@@ -10,7 +10,7 @@
 
 #include "common/error.h"
 #include "host/embedded/kit/font_face_cache.h"
-#include "host/embedded/kit/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::host::kit {
 namespace {
@@ -165,7 +165,7 @@ Box BoundsOf(const std::vector<Contour>& contours, Point fallback) {
 std::vector<Contour> GlyphOutlines(const TextShape& shape) {
   CheckShape(shape);
   const FontFace& font = LoadFontFace(shape.fontFile);
-  auto contours = LayOut(font, DecodeUtf8(shape.text));
+  auto contours = LayOut(font, DecodeUtf8Lenient(shape.text));
   const double scale = shape.height / font.capHeight;
   for (auto& contour : contours) {
     for (auto& p : contour.points) p = {p.x * scale * shape.widthFactor, p.y * scale};

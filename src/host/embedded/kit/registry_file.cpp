@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "common/error.h"
-#include "host/embedded/kit/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::host::kit {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/embedded/kit/utf8.h"
+#include "common/utf8.h"
 
 namespace bexel::host::kit {
 namespace {
@@ -141,8 +141,8 @@ std::vector<std::u32string> Alternatives(const std::u32string& pattern) {
 }  // namespace
 
 bool WildcardMatch(std::string_view text, std::string_view pattern) {
-  const std::u32string characters = DecodeUtf8(text);
-  for (auto alternative : Alternatives(DecodeUtf8(pattern))) {
+  const std::u32string characters = DecodeUtf8Lenient(text);
+  for (auto alternative : Alternatives(DecodeUtf8Lenient(pattern))) {
     const bool negated = !alternative.empty() && alternative.front() == U'~';
     if (negated) alternative.erase(0, 1);
     const auto tokens = Compile(alternative);
