@@ -9,14 +9,14 @@
 #include "boltholes/frm_da_kong.h"
 #include "forms/scripted_ui.h"
 #include "forms/user.h"
-#include "support/bench_session.h"
+#include "support/host_session.h"
 
 namespace {
 
 using namespace bexel;
 
 struct Dialog {
-  bench::BenchSession session;
+  bexel::testing::HostSession session;
   forms::ScriptedUi ui;
   boltholes::frmDaKong form{ui};
   forms::User user{form};

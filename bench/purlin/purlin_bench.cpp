@@ -11,7 +11,7 @@
 #include "purlin/frm_qt.h"
 #include "purlin/layout.h"
 #include "session/session.h"
-#include "support/bench_session.h"
+#include "support/host_session.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string ColumnSettings() {
 }
 
 void BM_SpacingKeystroke(benchmark::State& state) {
-  bench::BenchSession session;
+  bexel::testing::HostSession session;
   session::Session().gPurlinSet = ColumnSettings();
   forms::ScriptedUi ui;
   purlin::frmQT form(ui);
@@ -49,7 +49,7 @@ void BM_SpacingKeystroke(benchmark::State& state) {
 }
 
 void BM_HundredPlateLayout(benchmark::State& state) {
-  bench::BenchSession session;
+  bexel::testing::HostSession session;
   host::ModelSpace& space = session::ModelSpace();
   const long base = space.Count();
   purlin::LayoutInput in;

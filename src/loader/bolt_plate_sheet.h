@@ -47,14 +47,6 @@ struct BoltPlateOrder {
 // returns.
 BoltPlateOrder BoltPlateFromResult(const std::vector<std::string>& fields);
 
-struct SheetPolyline {
-  std::vector<Point> points;
-  bool closed = true;
-  std::string layer;
-  int colour = 256;
-  double width = 0;  // constant width (solid holes)
-};
-
 struct BoltPlateSheet {
   std::vector<SheetPolyline> polylines;  // plate, section, stiffeners, shelf, holes
   std::vector<Point> holes;              // hole centres, upper rows first

@@ -3,6 +3,7 @@
 // the full-size elevation (no display magnification) on their layers, the section label, the
 // marks at the member's start and end, and the dimensions a detailer expects (the overall
 // length along the member and the section height at each end).
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct MemberSheet : Sheet {
   preview::MemberParameters params;  // as drawn: placed length and angle, full size
 
   const SheetText* Label() const { return labelled ? &texts.front() : nullptr; }
+  // The texts after the label: the slope mark's and the detail drawing's.
+  std::span<const SheetText> Notes() const { return std::span<const SheetText>(texts).subspan(labelled ? 1 : 0); }
 };
 
 // `dimensionGap`: how far the dimension lines stand off the member (drawing units).

@@ -23,6 +23,7 @@ struct SheetPolyline {
   bool closed = false;
   std::string layer;
   int colour = kByLayer;
+  double width = 0;  // constant width (a solid hole); 0: none
 };
 
 // A text centred on its anchor, in the text style "DIM-FONT".

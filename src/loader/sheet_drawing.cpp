@@ -56,6 +56,7 @@ void DrawPolyline(host::ModelSpace& modelSpace, const SheetPolyline& polyline, D
     auto entity = modelSpace.AddLightWeightPolyline(vertices);
     Dress(*entity, polyline.layer, polyline.colour);
     entity->SetClosed(polyline.closed);
+    if (polyline.width > 0) entity->SetConstantWidth(polyline.width);
   });
 }
 

@@ -436,6 +436,7 @@ TEST_F(TrabexProgramTest, ACancelledSpliceLeavesTheDrawing) {
   const Ran ran = Trabex("DK plate.dxf --script cancel.script");
   EXPECT_EQ(ran.exitCode, 0) << ran.output;
   EXPECT_EQ(Read("plate.dxf"), before);
+}
 
 // The beam of beam.script drawn as the block "H-构件1" and the column of column.script drawn
 // loose, each with its two end marks; then members and marks deleted, read back independently.
@@ -512,7 +513,6 @@ TEST_F(TrabexProgramTest, ShortNamesSavedInTheHelpDialogNameTheCommandsOfLaterRu
       {"hg member.dxf --script cancel.script", 0, "已取消"},
       {"TRABEX member.dxf --script cancel.script", 0, "已取消"},
       {"TB member.dxf --script cancel.script", 5, "未知命令：TB"},  // renamed: the old name is gone
-      {"dkh member.dxf --script cancel.script", 5, "命令“DaKongHG”"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -520,6 +520,10 @@ TEST_F(TrabexProgramTest, ShortNamesSavedInTheHelpDialogNameTheCommandsOfLaterRu
     EXPECT_EQ(ran.exitCode, c.exitCode) << ran.output;
     EXPECT_NE(ran.output.find(c.says), std::string::npos) << ran.output;
   }
+  // The renamed bolt-hole command opens the bolt-hole dialog.
+  const Ran dkh = Trabex("dkh member.dxf --script cancel.script --report dkh.json");
+  EXPECT_EQ(dkh.exitCode, 0) << dkh.output;
+  EXPECT_NE(Read("dkh.json").find("frmDaKong"), std::string::npos);
 }
 
 TEST_F(TrabexProgramTest, AHandEditedRegistryCannotRunACommandWhileNamesAreDefined) {
@@ -530,12 +534,14 @@ TEST_F(TrabexProgramTest, AHandEditedRegistryCannotRunACommandWhileNamesAreDefin
         "[Software\\Microsoft\\MyLispSettings\\Trabex]\n"
         "\"JHML\"=\"X()(C:Trabex))(C:Trabex)(progn Y()(C:Trabex))(defun!C:DH DF PJB DK\"\n");
   Write("cancel.script", "cancel\n");
-  // DaKongHG has no run function yet: had anything run the member dialog, the script's cancel
-  // would have been used there.
-  const Ran dk = Trabex("DK member.dxf --script cancel.script");
-  EXPECT_EQ(dk.exitCode, 5) << dk.output;
-  EXPECT_NE(dk.output.find("命令“DaKongHG”"), std::string::npos) << dk.output;
+  // Had the definitions run the member dialog, the script's cancel would have been used there
+  // and the bolt-hole dialog would not have been shown.
+  const Ran dk = Trabex("DK member.dxf --script cancel.script --report dk.json");
+  EXPECT_EQ(dk.exitCode, 0) << dk.output;
   EXPECT_NE(dk.output.find("不能用作命令名称"), std::string::npos) << dk.output;
+  const std::string report = Read("dk.json");
+  EXPECT_NE(report.find("frmDaKong"), std::string::npos);
+  EXPECT_EQ(report.find("\"Form1\""), std::string::npos);
   const Ran tb = Trabex("tb member.dxf --script cancel.script");
   EXPECT_EQ(tb.exitCode, 0) << tb.output;
   EXPECT_NE(tb.output.find("已取消"), std::string::npos) << tb.output;

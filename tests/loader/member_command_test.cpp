@@ -195,8 +195,7 @@ TEST_F(MemberCommandTest, TheDetailDrawingListsThePartsWithTheDialogsWeights) {
   const MemberSheet& sheet = *result.sheet;
 
   std::map<std::string, Point> texts;
-  for (std::size_t i = sheet.labelled ? 1 : 0; i < sheet.texts.size(); ++i) {
-    const SheetText& note = sheet.texts[i];
+  for (const SheetText& note : sheet.Notes()) {
     EXPECT_EQ(note.height, 120) << note.text;
     texts[note.text] = note.at;
   }
@@ -236,15 +235,15 @@ TEST_F(MemberCommandTest, TheSlopeMarkIsDrawnWhenTheDialogDimensionsTheSlope) {
     }
     if (!mark) {
       EXPECT_TRUE(triangle.empty());
-      EXPECT_TRUE(result.sheet->notes.empty());
+      EXPECT_TRUE(result.sheet->Notes().empty());
       continue;
     }
     ASSERT_EQ(triangle.size(), 3u);
     EXPECT_NEAR(Distance(triangle[0].a, triangle[0].b), 3000, 1e-6);  // the level leg, 10 × 300
-    ASSERT_EQ(result.sheet->notes.size(), 2u);
-    EXPECT_EQ(result.sheet->notes[0].text, "1");
-    EXPECT_EQ(result.sheet->notes[1].text, "10");
-    EXPECT_EQ(result.sheet->notes[1].height, 300);
+    ASSERT_EQ(result.sheet->Notes().size(), 2u);
+    EXPECT_EQ(result.sheet->Notes()[0].text, "1");
+    EXPECT_EQ(result.sheet->Notes()[1].text, "10");
+    EXPECT_EQ(result.sheet->Notes()[1].height, 300);
     // Above end 1, clear of the member's outline.
     EXPECT_GT(triangle[0].a.y, result.sheet->start.y + 1000);
   }

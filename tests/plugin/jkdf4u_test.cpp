@@ -182,7 +182,7 @@ TEST_F(Jkdf4uTest, AStoredRecordOfAnotherLengthFallsBackToDefaultsAndTheSpecSetS
     });
     const std::vector<std::string> kept = ReadQuotedLines(DataPath());
     ASSERT_EQ(kept.size(), 2u);
-    EXPECT_EQ(kept[1], member::JoinText({"H300x200x6x8", "H350x180x6x10"}, member::kFieldSeparator));
+    EXPECT_EQ(kept[1], JoinText({"H300x200x6x8", "H350x180x6x10"}, kFieldSeparator));
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/embedded/block.h"
-#include "host/embedded/kit/utf8.h"
+#include "common/utf8.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -45,7 +45,7 @@ std::string Drawing::DecodeOrKeep(std::string_view fileText) const {
 }
 
 std::string Drawing::Encode(std::string_view utf8Text) const {
-  if (!kit::IsValidUtf8(utf8Text) && utf8Text.find_first_of("\r\n") == std::string_view::npos) {
+  if (!IsValidUtf8(utf8Text) && utf8Text.find_first_of("\r\n") == std::string_view::npos) {
     return std::string(utf8Text);  // the bytes of the file, kept as read
   }
   return codePage.Encode(utf8Text);
