@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "loader/drawing_layers.h"
+#include "loader/session_guard.h"
 
 namespace bexel::loader {
 namespace {
@@ -10,17 +11,6 @@ constexpr const char* kOriginPrompt = "指定端板上端中点";
 constexpr const char* kSection = "boltPlate";
 constexpr const char* kDimensionLayer = "H_标注详";
 constexpr const char* kPlateLayers[] = {kPlateLayer, kHoleLayer, kHiddenLayer, kTextLayer, kDimensionLayer};
-
-class SessionGuard {
- public:
-  explicit SessionGuard(plugin::clsBexel& bexel) : bexel_(bexel) {}
-  ~SessionGuard() { bexel_.dfhrstas(); }
-  SessionGuard(const SessionGuard&) = delete;
-  SessionGuard& operator=(const SessionGuard&) = delete;
-
- private:
-  plugin::clsBexel& bexel_;
-};
 
 host::Coordinates P3(Point p) { return {p.x, p.y, 0}; }
 

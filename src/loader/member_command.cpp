@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "loader/bill_of_materials.h"
 #include "loader/drawing_layers.h"
+#include "loader/session_guard.h"
 #include "loader/member_block.h"
 #include "loader/member_marks.h"
 #include "loader/member_order.h"
@@ -16,18 +17,6 @@ namespace {
 constexpr const char* kPickSpecPrompt = "选择规格文字";
 constexpr const char* kStartPrompt = "指定构件起点";
 constexpr const char* kEndPrompt = "指定构件终点";
-
-// Releases the session however the command ends.
-class SessionGuard {
- public:
-  explicit SessionGuard(plugin::clsBexel& bexel) : bexel_(bexel) {}
-  ~SessionGuard() { bexel_.dfhrstas(); }
-  SessionGuard(const SessionGuard&) = delete;
-  SessionGuard& operator=(const SessionGuard&) = delete;
-
- private:
-  plugin::clsBexel& bexel_;
-};
 
 std::vector<std::string> AskDialog(plugin::clsBexel& bexel, Picker& picker, const MemberCommandOptions& options) {
   std::vector<std::string> fields = bexel.jkdf4u(options.textColour, options.textScale, options.textLayer, "");
