@@ -42,7 +42,7 @@ Verdict SectionFormat(DaKongCheck& c, const Row& row) {
   return Verdict::Pass();
 }
 
-// Part `Part` of the spec the format row accepted, an integer in [lo, hi].
+// Piece number `Part` of the size text the format row accepted, an integer in [lo, hi].
 template <int Part, bool Plate>
 Verdict SpecPart(DaKongCheck& c, const Row& row) {
   const std::string part = SpecParts(Plate ? c.plateSpec : c.sectionSpec).at(Part);

@@ -13,7 +13,7 @@ std::string NormaliseSpec(std::string_view text);
 // The normalised text split at "x".
 std::vector<std::string> SpecParts(std::string_view text);
 
-// The most recently used specs, newest first: the spec goes in front unless an item equals it
+// The most recently used size texts, newest first: a text goes in front unless an item equals it
 // exactly (then the list stays as it is), and only the first `kRecentSpecs` are kept.
 inline constexpr std::size_t kRecentSpecs = 10;
 std::vector<std::string> RecentSpecs(const std::vector<std::string>& items, const std::string& spec);

@@ -31,9 +31,9 @@ void Form1::YuLan() {
 }
 
 void Form1::Redraw() {
-  // A gable column has one depth, width and flange thickness. Applying a spec (a pick on
+  // A gable column has one depth, width and flange thickness. Applying a section text (a pick on
   // screen, a list entry) checks the second-value boxes, whose handlers offer the inputs again;
-  // every redraw takes them away, so the checks, the spec text and the member agree.
+  // every redraw takes them away, so the checks, the section text and the member agree.
   if (mMemberType == kGableColumn) {
     for (const char* second : {"txtJieMian2", "txtWidth2", "txtYiHou2"}) SetAvailable(second, false);
   }

@@ -1,6 +1,6 @@
 #pragma once
 // A member dialog shown to a scripted user (support/dialog_fixture.h), with what the member's
-// tests read besides its controls: the preview's banner, the spec list and the data file.
+// tests read besides its controls: the preview's banner, the section list and the data file.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -35,7 +35,7 @@ TEST_F(Form1Test, AddingPutsTheSpecFirstAndKeepsTwentyAtMost) {
   EXPECT_FALSE(Enabled("cmdAdd"));
 }
 
-// A settings line of the wrong field count falls back to the defaults; the spec set line and
+// A settings line of the wrong field count falls back to the defaults; the section list line and
 // the file stay.
 TEST_F(Form1Test, ABadSettingsLineKeepsTheSpecSetAndTheFile) {
   WriteDataFile("1,2,3", Line({"H350x180x6x10", "H300x200x6x8"}));
