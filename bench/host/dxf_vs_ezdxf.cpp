@@ -26,9 +26,7 @@ using bexel::host::embedded::DocumentImpl;
 
 namespace {
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 template <class F>
 double Best(F f, int runs = 3) {
@@ -126,8 +124,10 @@ int main(int argc, char** argv) {
   fs::path folder = fs::temp_directory_path() / "bexel-dxf-bench";
   bool ezdxf = true;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--no-ezdxf") == 0) ezdxf = false;
-    else folder = argv[i];
+    if (std::strcmp(argv[i], "--no-ezdxf") == 0)
+      ezdxf = false;
+    else
+      folder = argv[i];
   }
   fs::create_directories(folder);
   if (ezdxf && std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
@@ -153,10 +153,11 @@ int main(int argc, char** argv) {
     const double text = Best([&] { bexel::host::embedded::DxfText(*loaded->drawing()); });
     double ezLoad = 0, ezSave = 0;
     const bool haveEz = ezdxf && EzdxfTimes(folder, file, 1, ezLoad, ezSave);
-    std::printf("%-12s %9ld %10ld | %9.1f %9.1f | %9.1f %9.1f | %7.1f %7.1f   (save without the file: %.1f ms, %.1fx)\n",
-                c.name, c.count, LinesOf(file), load * 1e3, save * 1e3, haveEz ? ezLoad * 1e3 : 0.0,
-                haveEz ? ezSave * 1e3 : 0.0, haveEz ? ezLoad / load : 0.0, haveEz ? ezSave / save : 0.0, text * 1e3,
-                haveEz ? ezSave / text : 0.0);
+    std::printf(
+        "%-12s %9ld %10ld | %9.1f %9.1f | %9.1f %9.1f | %7.1f %7.1f   (save without the file: %.1f ms, %.1fx)\n",
+        c.name, c.count, LinesOf(file), load * 1e3, save * 1e3, haveEz ? ezLoad * 1e3 : 0.0,
+        haveEz ? ezSave * 1e3 : 0.0, haveEz ? ezLoad / load : 0.0, haveEz ? ezSave / save : 0.0, text * 1e3,
+        haveEz ? ezSave / text : 0.0);
     std::fflush(stdout);
   }
 
@@ -170,10 +171,11 @@ int main(int argc, char** argv) {
   double load = 0, save = 0;
   long rssBefore = 0, rssAfter = 0;
   if (pipe != nullptr && std::fscanf(pipe, "%lf %lf %ld %ld", &load, &save, &rssBefore, &rssAfter) == 4) {
-    std::printf("1M lines (%ld file lines, %.0f MB): load %.0f ms + save %.0f ms = %.2f s; peak %ld MB, "
-                "%.0f bytes per entity (%.0f above the process's start)\n",
-                LinesOf(big), static_cast<double>(fs::file_size(big)) / 1e6, load * 1e3, save * 1e3, load + save,
-                rssAfter / 1024, rssAfter * 1024.0 / million, (rssAfter - rssBefore) * 1024.0 / million);
+    std::printf(
+        "1M lines (%ld file lines, %.0f MB): load %.0f ms + save %.0f ms = %.2f s; peak %ld MB, "
+        "%.0f bytes per entity (%.0f above the process's start)\n",
+        LinesOf(big), static_cast<double>(fs::file_size(big)) / 1e6, load * 1e3, save * 1e3, load + save,
+        rssAfter / 1024, rssAfter * 1024.0 / million, (rssAfter - rssBefore) * 1024.0 / million);
   }
   if (pipe != nullptr) ::pclose(pipe);
   fs::remove(big);

@@ -16,10 +16,8 @@ MemberParameters ColumnWithBothConnections() {
   p.angle = kPi / 2;
   p.end1.slope = p.end2.slope = 0;
   p.end2.thickness = 16;
-  p.left = {.on = true, .beamHeight = 600, .thickness = 20, .extension = 100, .hangsDown = true,
-            .hangDownLength = 90};
-  p.right = {.on = true, .beamHeight = 500, .thickness = 24, .extension = 80, .hangsDown = true,
-             .hangDownLength = 60};
+  p.left = {.on = true, .beamHeight = 600, .thickness = 20, .extension = 100, .hangsDown = true, .hangDownLength = 90};
+  p.right = {.on = true, .beamHeight = 500, .thickness = 24, .extension = 80, .hangsDown = true, .hangDownLength = 60};
   return p;
 }
 

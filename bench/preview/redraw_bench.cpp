@@ -22,8 +22,8 @@ PreviewInputs Beam() {
   in.member = bench::TaperedBeam();
   in.specText = "H400~600x200x6x10/12";
   in.countText = "4";
-  in.labels.section = {.annotationEnabled = true, .annotationChecked = true,
-                       .annotationHeight = 350, .detailTextHeight = 100};
+  in.labels.section = {
+      .annotationEnabled = true, .annotationChecked = true, .annotationHeight = 350, .detailTextHeight = 100};
   in.labels.slopeMarkEnabled = in.labels.slopeMarkChecked = true;
   in.labels.slope = 10;
   return in;

@@ -16,10 +16,8 @@ preview::MemberParameters TaperedBeam() {
   p.tf1 = 10;
   p.tf2 = 12;
   p.length = 8000;
-  p.end1 = {.extension = 100, .width = 0, .thickness = 20, .slope = 10, .inset = 0,
-            .ribs = RibPattern::Three};
-  p.end2 = {.extension = 100, .width = 0, .thickness = 20, .slope = -10, .inset = 0,
-            .ribs = RibPattern::One};
+  p.end1 = {.extension = 100, .width = 0, .thickness = 20, .slope = 10, .inset = 0, .ribs = RibPattern::Three};
+  p.end2 = {.extension = 100, .width = 0, .thickness = 20, .slope = -10, .inset = 0, .ribs = RibPattern::One};
   p.plateMagnification = 2;
   return p;
 }

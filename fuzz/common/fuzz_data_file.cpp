@@ -17,7 +17,8 @@ namespace {
 // One file per process in memory-backed /dev/shm when there is one.
 std::filesystem::path Folder() {
   static const std::filesystem::path folder = [] {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::filesystem::path base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     base /= "bexel-fuzz-data-" + std::to_string(::getpid());
     std::filesystem::create_directories(base);
     return base;

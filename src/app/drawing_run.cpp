@@ -52,18 +52,13 @@ void Finish(RunOutcome& outcome, host::embedded::DocumentImpl& document, const s
   using loader::CommandStatus;
   const loader::CommandResult& result = outcome.result;
   switch (result.status) {
-    case CommandStatus::Cancelled:
-      outcome.message = "命令已取消，图形未改动";
-      return;
+    case CommandStatus::Cancelled: outcome.message = "命令已取消，图形未改动"; return;
     case CommandStatus::Failed:
       outcome.exitCode = kExitCommandFailed;
       outcome.message = result.summary + "，图形未改动：" + (result.problems.empty() ? "" : result.problems.back());
       return;
-    case CommandStatus::Done:
-      outcome.message = result.summary + "，图形未改动";
-      return;
-    case CommandStatus::Drawn:
-      break;
+    case CommandStatus::Done: outcome.message = result.summary + "，图形未改动"; return;
+    case CommandStatus::Drawn: break;
   }
   try {
     document.SaveAs(file);
@@ -79,8 +74,8 @@ void Finish(RunOutcome& outcome, host::embedded::DocumentImpl& document, const s
 void RunRow(RunOutcome& outcome, const loader::CommandRow& row, loader::CommandContext& context) {
   if (row.run == nullptr) {
     outcome.exitCode = kExitUsage;
-    outcome.message = "命令“" + std::string(row.fullName) + "”（" + std::string(row.description) +
-                      "）尚未提供，图形未改动";
+    outcome.message =
+        "命令“" + std::string(row.fullName) + "”（" + std::string(row.description) + "）尚未提供，图形未改动";
     return;
   }
   outcome.ran = true;
@@ -194,8 +189,8 @@ std::optional<RunOutcome> CheckRun(const std::string& command, const std::filesy
   auto application = host::embedded::ApplicationImpl::Start();
   auto opened = OpenDrawing(*application, file);
   if (auto* outcome = std::get_if<RunOutcome>(&opened)) return std::move(*outcome);
-  const loader::DefinedCommands defined = loader::DefineHostCommands(
-      *application, *application, application->registry(), [](const loader::CommandRow&) {});
+  const loader::DefinedCommands defined =
+      loader::DefineHostCommands(*application, *application, application->registry(), [](const loader::CommandRow&) {});
   if (Known(defined, command)) return std::nullopt;
   RunOutcome outcome;
   outcome.exitCode = kExitUsage;

@@ -21,11 +21,11 @@ namespace bexel::app {
 // The program's exit codes.
 enum ExitCode : int {
   kExitOk = 0,
-  kExitCommandFailed = 1,     // the command failed, or the drawing could not be saved
-  kExitUnreadableDrawing = 2, // the drawing cannot be read (or a new one would overwrite a file)
-  kExitBadScript = 3,         // a script line cannot be read, or the script does not fit the dialog
-  kExitMissingContent = 4,    // the drawing lacks layers or styles the member drawing needs
-  kExitUsage = 5,             // a bad command line, an unknown command or one not available yet
+  kExitCommandFailed = 1,      // the command failed, or the drawing could not be saved
+  kExitUnreadableDrawing = 2,  // the drawing cannot be read (or a new one would overwrite a file)
+  kExitBadScript = 3,          // a script line cannot be read, or the script does not fit the dialog
+  kExitMissingContent = 4,     // the drawing lacks layers or styles the member drawing needs
+  kExitUsage = 5,              // a bad command line, an unknown command or one not available yet
 };
 
 struct RunOutcome {

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 #include "app/command_line.h"
 #include "app/drawing_run.h"
@@ -16,8 +16,8 @@
 #include "app/script_player.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
-#include "gui/gui_application.h"
 #include "gui/form_view.h"
+#include "gui/gui_application.h"
 #include "gui/png_output.h"
 #include "gui/qt_ui.h"
 #include "loader/terminal_picker.h"

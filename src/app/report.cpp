@@ -104,7 +104,8 @@ std::string ReportJson(const RunReport& r) {
   int shows = 0;
   if (r.ui != nullptr) {
     for (const ShownMessage& m : r.ui->Messages()) {
-      messages.push_back({{"text", m.text}, {"title", m.title}, {"icon", IconName(m.icon)}, {"answer", AnswerName(m.answer)}});
+      messages.push_back(
+          {{"text", m.text}, {"title", m.title}, {"icon", IconName(m.icon)}, {"answer", AnswerName(m.answer)}});
     }
     if (r.ui->LastDialog()) dialog = DialogJson(*r.ui->LastDialog());
     shows = r.ui->Shows();

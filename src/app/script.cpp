@@ -60,6 +60,7 @@ class LineParser {
 };
 
 const std::map<std::string, ActionKind>& Verbs() {
+  // clang-format off
   static const std::map<std::string, ActionKind> verbs = {
       {"type", ActionKind::Type},           {"set", ActionKind::Set},
       {"key", ActionKind::Key},             {"select", ActionKind::Select},
@@ -74,6 +75,7 @@ const std::map<std::string, ActionKind>& Verbs() {
       {"menu", ActionKind::Menu},           {"pickpoint", ActionKind::PickPoint},
       {"picktext", ActionKind::PickText},   {"pickcancel", ActionKind::PickCancel},
   };
+  // clang-format on
   return verbs;
 }
 

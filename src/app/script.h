@@ -38,17 +38,35 @@
 namespace bexel::app {
 
 enum class ActionKind {
-  Type, Set, Key, Select, Focus, Click, Check, DblClick, RightClick, Pick, Scroll, Wheel, Drag, Close, Screenshot,
-  Answer, Menu, PickPoint, PickText, PickCancel,
+  Type,
+  Set,
+  Key,
+  Select,
+  Focus,
+  Click,
+  Check,
+  DblClick,
+  RightClick,
+  Pick,
+  Scroll,
+  Wheel,
+  Drag,
+  Close,
+  Screenshot,
+  Answer,
+  Menu,
+  PickPoint,
+  PickText,
+  PickCancel,
 };
 
 struct ScriptAction {
   int line = 0;
   ActionKind kind = ActionKind::Click;
-  std::string control;  // dialog actions
-  int index = -1;       // member of a control array; -1 for none
-  std::string text;     // typed or set text, key, item, answer, menu item, picked text
-  int item = -1;        // pick by position (#N)
+  std::string control;          // dialog actions
+  int index = -1;               // member of a control array; -1 for none
+  std::string text;             // typed or set text, key, item, answer, menu item, picked text
+  int item = -1;                // pick by position (#N)
   std::vector<double> numbers;  // select, scroll, wheel, drag, pickpoint
 
   bool IsDialogAction() const;

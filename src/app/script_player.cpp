@@ -1,9 +1,9 @@
 #include "app/script_player.h"
 
+#include "common/utf8.h"
 #include "forms/buttons.h"
 #include "forms/edit_control.h"
 #include "forms/picture_box.h"
-#include "common/utf8.h"
 
 namespace bexel::app {
 
@@ -27,10 +27,14 @@ bool Key(forms::User& user, const forms::ControlRef& target, const std::string& 
     int code;
     bool down;  // a key without a character (KeyDown)
   };
-  static const Named named[] = {{"backspace", forms::kKeyBackspace, false}, {"copy", forms::kKeyCopy, false},
-                                {"paste", forms::kKeyPaste, false},         {"cut", forms::kKeyCut, false},
-                                {"left", forms::kKeyLeft, true},            {"right", forms::kKeyRight, true},
-                                {"home", forms::kKeyHome, true},            {"end", forms::kKeyEnd, true},
+  static const Named named[] = {{"backspace", forms::kKeyBackspace, false},
+                                {"copy", forms::kKeyCopy, false},
+                                {"paste", forms::kKeyPaste, false},
+                                {"cut", forms::kKeyCut, false},
+                                {"left", forms::kKeyLeft, true},
+                                {"right", forms::kKeyRight, true},
+                                {"home", forms::kKeyHome, true},
+                                {"end", forms::kKeyEnd, true},
                                 {"delete", forms::kKeyDelete, true}};
   for (const Named& n : named) {
     if (key == n.name) return n.down ? user.KeyDown(target, n.code) : user.KeyPress(target, n.code);
@@ -108,8 +112,7 @@ bool ScriptPlayer::Perform(const ScriptAction& a, forms::User& user) {
     case ActionKind::Type: return user.Type(target, a.text);
     case ActionKind::Set: return user.Paste(target, a.text);
     case ActionKind::Key: return Key(user, target, a.text);
-    case ActionKind::Select:
-      return user.Select(target, static_cast<int>(a.numbers[0]), static_cast<int>(a.numbers[1]));
+    case ActionKind::Select: return user.Select(target, static_cast<int>(a.numbers[0]), static_cast<int>(a.numbers[1]));
     case ActionKind::Focus: return user.Focus(target);
     case ActionKind::Click: return user.Click(target);
     case ActionKind::Check: {

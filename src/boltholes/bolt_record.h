@@ -17,32 +17,32 @@ inline constexpr std::string_view kSettingsFileName = "Bexel_DK.dat";
 
 // The field positions.
 enum Field : std::size_t {
-  kPlateSpec = 0,        // "20x240x900", normalised
-  kSectionSpec = 1,      // "700x180x6x8", normalised
+  kPlateSpec = 0,    // "20x240x900", normalised
+  kSectionSpec = 1,  // "700x180x6x8", normalised
   kB1 = 2,
   kB2 = 3,
-  kSlope = 4,            // slope text without blanks, ",", the drawing angle in radians
+  kSlope = 4,  // slope text without blanks, ",", the drawing angle in radians
   kMagnification = 5,
-  kJointType = 6,        // 0 柱梁, 1 梁梁, 2 屋脊
-  kPosition = 7,         // 0 靠前, 1 居中, 2 靠后
-  kHoleSymbol = 8,       // 0 round, 1 diamond
+  kJointType = 6,   // 0 柱梁, 1 梁梁, 2 屋脊
+  kPosition = 7,    // 0 靠前, 1 居中, 2 靠后
+  kHoleSymbol = 8,  // 0 round, 1 diamond
   kSolidHoles = 9,
   kUpperStiffeners = 10,
   kMiddleStiffeners = 11,
   kLowerStiffeners = 12,
-  kBoltGrade = 13,       // list index: 0 "4.8", 1 "8.8", 2 "10.9"
+  kBoltGrade = 13,  // list index: 0 "4.8", 1 "8.8", 2 "10.9"
   kBoltDiameter = 14,
   kFriction = 15,
-  kHoleAllowance = 16,   // one decimal
+  kHoleAllowance = 16,  // one decimal
   kDrawingNumber = 17,
   kTextHeight = 18,
-  kUpperSpacings = 19,   // d00,d01,... of the upper group
+  kUpperSpacings = 19,  // d00,d01,... of the upper group
   kLowerSpacings = 20,
   kStiffenerThickness = 21,
   kStiffenerLength = 22,
   kShelfThickness = 23,
   kCornerCut = 24,
-  kRecentPlates = 25,    // up to 10 specs joined by "/", newest first
+  kRecentPlates = 25,  // up to 10 specs joined by "/", newest first
   kRecentSections = 26,
   kFieldCount = 27,
 };

@@ -173,13 +173,16 @@ constexpr std::string_view kSectionShape1 = "型钢规格样式：H700x180x6x8�
 constexpr std::string_view kSectionShape2 = "高度：200～1500，宽度：100～500，\r\n腹板厚：4～20，翼板厚：4～50。";
 constexpr std::string_view kCodePage82 = "详见钢结构设计规范GB50017-2003P82。";
 
+// clang-format off
 constexpr Row kPlateRows[] = {
     {nullptr, PlateFormat, "cboDuanBan", 0, 0, kPlateShape1, kPlateShape2},
     {nullptr, SpecPart<0, true>, "cboDuanBan", 6, 60, "端板厚度范围：6～60，整数。"},
     {nullptr, SpecPart<1, true>, "cboDuanBan", 100, 500, "端板宽度范围：100～500，整数。"},
     {nullptr, SpecPart<2, true>, "cboDuanBan", 200, 1500, "端板长度范围：200～1500，整数。"},
 };
+// clang-format on
 
+// clang-format off
 constexpr Row kInputRows[] = {
     {nullptr, SectionFormat, "cboXingGang", 0, 0, kSectionShape1, kSectionShape2},
     {nullptr, SpecPart<0, false>, "cboXingGang", 200, 1500, "型钢高度范围：200～1500，整数。"},
@@ -196,30 +199,40 @@ constexpr Row kInputRows[] = {
     {nullptr, StiffenerThickness, "cboHJin", 6, 12, "劲板厚度范围：6、8、10、12。"},
     {nullptr, StiffenerLength, "txtLJin", 80, 150, "劲板长度范围：80～150，整数。"},
 };
+// clang-format on
 
 constexpr Row kBoltRow[] = {
     {nullptr, BoltDiameter, "txtM", 6, 40, "螺栓直径取值范围：6～40，偶数。"},
 };
 
+// clang-format off
 constexpr Row kFrictionRow[] = {
     {nullptr, rules::NumberInRange<DaKongCheck>, "txtXiShu", 0.30, 0.55, "摩擦系数取值范围：0.30～0.55，两位小数，\r\n",
      "详见钢结构设计规范GB50017-2003P69。"},
 };
+// clang-format on
 
 constexpr Row kHoleAllowanceRow[] = {
     {nullptr, HoleAllowance, "txtDa", 0.5, 2.0, "“打孔比螺栓直径大”取值范围：0.5～2.0，1位小数。"},
 };
 
+// clang-format off
 constexpr Row kDrawingRows[] = {
     {nullptr, rules::IntegerInRange<DaKongCheck>, "txtNum", 1, 99, "出图编号取值范围：1～99，整数。"},
     {nullptr, rules::IntegerInRange<DaKongCheck>, "txtZiGao", 20, 800, "尺寸字高取值范围：20～800，整数。"},
 };
+// clang-format on
 
 constexpr std::string_view kSpacingText = "{SPACING}";
 
-constexpr Row UpperRow(int k) { return {k >= 1 ? RowInGroup : nullptr, Spacing, kUpper, 0, 0, kSpacingText, "", "", F, k}; }
-constexpr Row LowerRow(int k) { return {k >= 1 ? RowInGroup : nullptr, Spacing, kLower, 0, 0, kSpacingText, "", "", F, k}; }
+constexpr Row UpperRow(int k) {
+  return {k >= 1 ? RowInGroup : nullptr, Spacing, kUpper, 0, 0, kSpacingText, "", "", F, k};
+}
+constexpr Row LowerRow(int k) {
+  return {k >= 1 ? RowInGroup : nullptr, Spacing, kLower, 0, 0, kSpacingText, "", "", F, k};
+}
 
+// clang-format off
 constexpr Row kSpacingRowsTable[] = {
     UpperRow(0), LowerRow(0), UpperRow(1), LowerRow(1),
     UpperRow(2), UpperRow(3), UpperRow(4), UpperRow(5), UpperRow(6), UpperRow(7),
@@ -230,12 +243,15 @@ constexpr Row kSpacingRowsTable[] = {
     {nullptr, GroupSum, kLower, 0, 0, "下部打孔总孔距（{SUM}）不能大于端板长度的一半（{HALF}）。", "", kLower, kLastReadBox},
     {nullptr, TotalSpacing, kUpper, 0, 0, "总孔距过大！", "", kUpper, 0},
 };
+// clang-format on
 
+// clang-format off
 constexpr Row kPlateExtraRows[] = {
     {nullptr, rules::NumberInRange<DaKongCheck>, "txtGeBanHou", 0, DBL_MAX, "搁板厚度取值范围：不小于零的数，\r\n",
      "等于零表示无搁板。"},
     {nullptr, rules::NumberInRange<DaKongCheck>, "txtQieJiao", 0, DBL_MAX, "切角长度取值范围：不小于零的数。"},
 };
+// clang-format on
 
 std::optional<forms::CheckFailure> Run(std::span<const Row> rows, DaKongCheck& check) {
   std::optional<forms::CheckFailure> failure = forms::FirstFailure(rows, check);

@@ -25,15 +25,9 @@ class DaKongCheck {
   explicit DaKongCheck(const forms::ControlValues& values) : values_(values) {}
 
   // The controls, as the shared rules read them.
-  std::string Text(std::string_view control, int index = forms::kNoIndex) const {
-    return values_.Text(control, index);
-  }
-  bool Enabled(std::string_view control, int index = forms::kNoIndex) const {
-    return values_.Enabled(control, index);
-  }
-  bool Checked(std::string_view control, int index = forms::kNoIndex) const {
-    return values_.Checked(control, index);
-  }
+  std::string Text(std::string_view control, int index = forms::kNoIndex) const { return values_.Text(control, index); }
+  bool Enabled(std::string_view control, int index = forms::kNoIndex) const { return values_.Enabled(control, index); }
+  bool Checked(std::string_view control, int index = forms::kNoIndex) const { return values_.Checked(control, index); }
   // Fills the placeholders of the message lines with the values the failed check compared.
   std::string Fill(std::string_view line) const;
 
@@ -48,9 +42,9 @@ class DaKongCheck {
   std::string stiffenerThickness = "8";
   std::string stiffenerLength = "100";
   long boltDiameter = 0;
-  std::string holeAllowance;  // one decimal
-  double holeDiameter = 0;    // M + Da
-  std::vector<long> upper, lower;  // accepted spacings, d00 first
+  std::string holeAllowance;         // one decimal
+  double holeDiameter = 0;           // M + Da
+  std::vector<long> upper, lower;    // accepted spacings, d00 first
   int lastUpper = 0, lastLower = 0;  // the last box of each group that was read
   // Whether each group (upper, lower) still counts rows: it ends at its first empty box.
   mutable bool upperOpen = true, lowerOpen = true;

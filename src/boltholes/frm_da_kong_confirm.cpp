@@ -24,9 +24,8 @@ std::string JoinedSpecs(const std::vector<std::string>& specs) { return JoinText
 void frmDaKong::WireExits() {
   Get<forms::CommandButton>("cmdOk").OnClick = Handler([this] { Confirm(); });
   Get<forms::CommandButton>("cmdCancel").OnClick = Handler([this] { Unload(); });
-  Get<forms::CommandButton>("cmdHelp").OnClick = Handler([this] {
-    ui().Information(std::string(kDaKongCaption) + "V" + VersionText(), MessageTitle());
-  });
+  Get<forms::CommandButton>("cmdHelp").OnClick =
+      Handler([this] { ui().Information(std::string(kDaKongCaption) + "V" + VersionText(), MessageTitle()); });
 }
 
 void frmDaKong::OnQueryUnload(forms::UnloadMode mode, bool& /*cancel*/) {
@@ -35,7 +34,8 @@ void frmDaKong::OnQueryUnload(forms::UnloadMode mode, bool& /*cancel*/) {
 
 void frmDaKong::Confirm() {
   DaKongCheck check(*this);
-  const auto failure = RunConfirmChecks(check, [this](const std::string& allowance) { Txt("txtDa").SetText(allowance); });
+  const auto failure =
+      RunConfirmChecks(check, [this](const std::string& allowance) { Txt("txtDa").SetText(allowance); });
   if (failure) {
     ShowCheckFailure(*failure);
     return;
@@ -67,7 +67,8 @@ BoltHoleRecord frmDaKong::BuildRecord(const DaKongCheck& c) const {
   r[kPosition] = std::to_string(SelectedOption("optDingWei"));
   r[kHoleSymbol] = flag(!Get<forms::OptionButton>("optKongDong", 0).Value());
   r[kSolidHoles] = std::to_string(Chk("chkShiXin").Value());
-  for (int i = 0; i < 3; ++i) r[kUpperStiffeners + static_cast<std::size_t>(i)] = std::to_string(Chk("chkBu", i).Value());
+  for (int i = 0; i < 3; ++i)
+    r[kUpperStiffeners + static_cast<std::size_t>(i)] = std::to_string(Chk("chkBu", i).Value());
   r[kBoltGrade] = std::to_string(Cbo("cboJi").ListIndex());
   r[kBoltDiameter] = trimmed("txtM");
   r[kFriction] = trimmed("txtXiShu");

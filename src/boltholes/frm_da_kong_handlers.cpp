@@ -54,9 +54,7 @@ int frmDaKong::SelectedOption(std::string_view name) const {
 void frmDaKong::WireHandlers() {
   for (int i = 0; i < 3; ++i) {
     Get<forms::OptionButton>("optJieTou", i).OnClick = Handler([this, i] { JointTypeClick(i); });
-    Get<forms::OptionButton>("optDingWei", i).OnClick = [this, i] {
-      Trapped([this, i] { PositionClick(i); });
-    };
+    Get<forms::OptionButton>("optDingWei", i).OnClick = [this, i] { Trapped([this, i] { PositionClick(i); }); };
     Chk("chkBu", i).OnClick = Handler([this] { StiffenerClick(); });
   }
   auto& plate = Cbo("cboDuanBan");
@@ -210,7 +208,8 @@ void frmDaKong::ShowCapacity() {
 // "." and "M" follow the moment's value, which is as wide as its text.
 void frmDaKong::PlaceUnitLabels(int moment) {
   auto& value = Get<forms::Label>("Lb", 65 + moment);
-  const int width = static_cast<int>(std::ceil(forms::TextPixelWidth(forms::Font{}, value.Caption()))) * forms::kTwipsPerPixel;
+  const int width =
+      static_cast<int>(std::ceil(forms::TextPixelWidth(forms::Font{}, value.Caption()))) * forms::kTwipsPerPixel;
   value.SetWidth(width);
   auto& dot = Ctl("lbDian", moment);
   auto& unit = Ctl("lbM", moment);

@@ -23,6 +23,7 @@ constexpr std::string_view kCodeTip = "详见钢结构设计规范GB50017-2003P8
 constexpr int kFrameRowTop = 240;
 constexpr int kFrameRowStep = 300;
 
+// clang-format off
 constexpr ControlPlace kPlaces[] = {
     {ControlKind::Label, "Lb", 0, "端板规格:", {}, 120, 150, 900, LH},
     {ControlKind::ComboBox, "cboDuanBan", F, "", {}, 1020, 120, 1560, H, 1, 0, 0, "请输入端板厚度x端板宽度x端板长度"},
@@ -112,14 +113,15 @@ constexpr ControlPlace kPlaces[] = {
 
     {ControlKind::PictureBox, "Pic", F, "", {}, 6720, 120, 6840, 7440},
 };
+// clang-format on
 
 constexpr std::string_view kJointCaptions[] = {"柱梁", "梁梁", "屋脊"};
 constexpr std::string_view kPositionCaptions[] = {"靠前", "居中", "靠后"};
 constexpr std::string_view kSymbolCaptions[] = {"圆型", "菱形"};
 constexpr std::string_view kStiffenerCaptions[] = {"上布", "中布", "下布"};
 
-constexpr std::string_view kSlopes[] = {"90度", "270度", "50", "30", "20", "15", "12.5", "12", "10",
-                                        "0", "-10", "-12", "-12.5", "-15", "-20", "-30", "-50"};
+constexpr std::string_view kSlopes[] = {"90度", "270度", "50",  "30",    "20",  "15",  "12.5", "12", "10",
+                                        "0",    "-10",   "-12", "-12.5", "-15", "-20", "-30",  "-50"};
 constexpr std::string_view kScales[] = {"1", "5", "10", "15", "20"};
 constexpr std::string_view kStiffenerThicknesses[] = {"6", "8", "10", "12"};
 constexpr std::string_view kGrades[] = {"4.8", "8.8", "10.9"};
@@ -129,12 +131,14 @@ struct Initial {
   std::string_view control;
   std::string_view text;
 };
+// clang-format off
 constexpr Initial kInitial[] = {
     {"cboDuanBan", "20x240x900"}, {"cboXingGang", "700x180x6x8"}, {"txtB1", "60"},      {"txtB2", "60"},
     {"cboPoDu", "10"},            {"cboScale", "10"},             {"cboHJin", "8"},      {"txtLJin", "100"},
     {"txtM", "24"},               {"txtXiShu", "0.55"},           {"txtDa", "0.5"},      {"txtNum", "3"},
     {"txtZiGao", "300"},          {"txtGeBanHou", "24"},          {"txtQieJiao", "40"},
 };
+// clang-format on
 constexpr std::string_view kInitialSpacings[] = {"50", "100", "100", "100"};
 
 template <std::size_t N>
@@ -144,7 +148,8 @@ void Fill(forms::ComboBox& combo, const std::string_view (&items)[N]) {
 
 template <std::size_t N>
 void SetCaptions(forms::Form& form, std::string_view name, const std::string_view (&captions)[N]) {
-  for (std::size_t i = 0; i < N; ++i) form.Get<forms::CaptionedControl>(name, static_cast<int>(i)).SetCaption(std::string(captions[i]));
+  for (std::size_t i = 0; i < N; ++i)
+    form.Get<forms::CaptionedControl>(name, static_cast<int>(i)).SetCaption(std::string(captions[i]));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct CommandRow {
 
 inline constexpr int kCommandCount = 5;
 
+// clang-format off
 inline constexpr std::array<CommandRow, kCommandCount> kCommandRows = {{
     {"Trabex", "TB", "绘制H钢", "icon_trabex"},
     {"deltbs", "DH", "删除H钢", "icon_deltbs"},
@@ -22,6 +23,7 @@ inline constexpr std::array<CommandRow, kCommandCount> kCommandRows = {{
     {"pjbsc", "PJB", "墙檩节板生成", "icon_pjbsc"},
     {"DaKongHG", "DK", "端板打孔", "icon_dakonghg"},
 }};
+// clang-format on
 
 // The default short names as one text.
 inline constexpr std::string_view kDefaultShortNames = "TB DH DF PJB DK";

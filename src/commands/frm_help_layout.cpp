@@ -12,6 +12,7 @@ using forms::ControlPlace;
 constexpr int F = forms::kNoIndex;
 
 // The usage text, one label per line, in reading order.
+// clang-format off
 constexpr std::string_view kUsage[] = {
     "1、将鼠标移动到图片框内，可用滚轮缩放图形（自动以鼠标指针为",
     "中心缩放），按住鼠标左键或滚轮并拖动鼠标可以移动图形。",
@@ -21,6 +22,7 @@ constexpr std::string_view kUsage[] = {
     "5、在构件（除山墙柱外）的起点和终点处，本程序会各绘制一个点",
     "作为标记。",
 };
+// clang-format on
 
 // The command table: a header row and one row per command, columns number, description, full
 // name, short name, icon.
@@ -39,6 +41,7 @@ constexpr int LabelTop(int row) { return RowTop(row) + 90; }
 
 constexpr int kButtonsTop = RowTop(6) + 180;
 
+// clang-format off
 constexpr ControlPlace kPlaces[] = {
     {ControlKind::Label, "Lb", 0, "", {}, 120, 120, 6300, 240, 7, 0, 255},
     {ControlKind::Label, "lbIntro", 0, "    本工具适用于AutoCAD2000及更高版本,共包含5个命令（可以", {}, 120, 2000, 6300, 240},
@@ -62,6 +65,7 @@ constexpr ControlPlace kPlaces[] = {
     {ControlKind::CheckBox, "chkOpen", F, "打开工具条", {}, 3420, kButtonsTop + 45, 1560, 285},
     {ControlKind::CommandButton, "cmdClose", F, "确定(&O)", {}, 5160, kButtonsTop, 1200, 375},
 };
+// clang-format on
 
 constexpr int kFormWidth = 6600;
 constexpr int kFormHeight = kButtonsTop + 375 + 180 + 570;

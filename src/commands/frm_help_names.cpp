@@ -149,14 +149,9 @@ void frmHelp::OnQueryUnload(forms::UnloadMode /*mode*/, bool& cancel) {
   Trapped([&] {
     if (!FirstModifiedRow()) return;
     switch (ui().Question(kAskSave, kAskSaveTitle)) {
-      case forms::MessageResult::Yes:
-        cancel = !SaveShortNames();
-        break;
-      case forms::MessageResult::No:
-        break;
-      default:
-        cancel = true;
-        break;
+      case forms::MessageResult::Yes: cancel = !SaveShortNames(); break;
+      case forms::MessageResult::No: break;
+      default: cancel = true; break;
     }
   });
 }

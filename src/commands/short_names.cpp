@@ -39,7 +39,16 @@ constexpr int kChecksPerRow = 4;
 
 constexpr std::array<Row, kChecksPerRow> RowChecks(int row) {
   return {{
-      {nullptr, NoForbiddenCharacter, kBox, 0, 0, "命令名称{N}中不能含有以下字符：\n", "' ( ) \" . ; 及空格！", {}, forms::kNoIndex, row},
+      {nullptr,
+       NoForbiddenCharacter,
+       kBox,
+       0,
+       0,
+       "命令名称{N}中不能含有以下字符：\n",
+       "' ( ) \" . ; 及空格！",
+       {},
+       forms::kNoIndex,
+       row},
       {nullptr, NoLeadingBang, kBox, 0, 0, "命令名称{N}不能以!开头。", {}, {}, forms::kNoIndex, row},
       {nullptr, NotLoneQuestionMark, kBox, 0, 0, "命令名称不能使用单独一个问号。", {}, {}, forms::kNoIndex, row},
       {nullptr, NotEmpty, kBox, 0, 0, "命令名称不能为空白，可以使用默认简化命令：{D}。", {}, {}, forms::kNoIndex, row},
@@ -50,7 +59,8 @@ constexpr std::array<Row, kChecksPerRow * kCommandCount> AllChecks() {
   std::array<Row, kChecksPerRow * kCommandCount> rows{};
   for (int row = 0; row < kCommandCount; ++row) {
     const auto checks = RowChecks(row);
-    for (int i = 0; i < kChecksPerRow; ++i) rows[static_cast<std::size_t>(row * kChecksPerRow + i)] = checks[static_cast<std::size_t>(i)];
+    for (int i = 0; i < kChecksPerRow; ++i)
+      rows[static_cast<std::size_t>(row * kChecksPerRow + i)] = checks[static_cast<std::size_t>(i)];
   }
   return rows;
 }
@@ -135,7 +145,8 @@ ReadNames ReadShortNames(std::string_view stored) {
 ShortNameSet LoaderShortNames(const host::Registry& registry) {
   const ReadNames read = ReadShortNames(ReadStoredValue(registry).value_or(""));
   ShortNameSet names;
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = read.names[i].value_or(std::string(kCommandRows[i].shortName));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    names[i] = read.names[i].value_or(std::string(kCommandRows[i].shortName));
   return names;
 }
 

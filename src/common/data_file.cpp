@@ -41,9 +41,7 @@ class Descriptor {
   int fd_;
 };
 
-fs::path FolderOf(const fs::path& file) {
-  return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 bool FolderExists(const fs::path& file) {
   std::error_code ignored;
@@ -88,8 +86,8 @@ class TempFile {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                                 std::to_string(random() % 1000000);
+      const std::string suffix =
+          std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random() % 1000000);
       path_ = FolderOf(target) / ("." + target.filename().string() + ".tmp-" + suffix);
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ >= 0) return;

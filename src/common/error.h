@@ -9,17 +9,17 @@ namespace bexel {
 
 // Numbers of the platform's common run-time errors.
 enum class ErrorNumber : long {
-  InvalidCall = 5,           // 无效的过程调用或参数
-  Overflow = 6,              // 溢出
-  SubscriptOutOfRange = 9,   // 下标越界
-  DivisionByZero = 11,       // 除数为零
-  TypeMismatch = 13,         // 类型不匹配
-  FileNotFound = 53,         // 文件未找到
-  InputPastEnd = 62,         // 输入超出文件尾
-  PathFileAccess = 75,       // 路径/文件访问错误
-  PathNotFound = 76,         // 路径未找到
-  ObjectNotSet = 91,         // 对象变量或 With 块变量未设置
-  Automation = 440,          // a host call that the host refused (description from the host)
+  InvalidCall = 5,          // 无效的过程调用或参数
+  Overflow = 6,             // 溢出
+  SubscriptOutOfRange = 9,  // 下标越界
+  DivisionByZero = 11,      // 除数为零
+  TypeMismatch = 13,        // 类型不匹配
+  FileNotFound = 53,        // 文件未找到
+  InputPastEnd = 62,        // 输入超出文件尾
+  PathFileAccess = 75,      // 路径/文件访问错误
+  PathNotFound = 76,        // 路径未找到
+  ObjectNotSet = 91,        // 对象变量或 With 块变量未设置
+  Automation = 440,         // a host call that the host refused (description from the host)
 };
 
 class RuntimeError : public std::runtime_error {

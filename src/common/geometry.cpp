@@ -8,9 +8,7 @@ namespace bexel {
 // that it is constant-initialised and usable from other files' static initialisers.
 const double kPi = 3.141592653589793238462643383279502884;
 
-Point PolarPoint(Point a, double angle, double d) {
-  return {a.x + d * std::cos(angle), a.y + d * std::sin(angle)};
-}
+Point PolarPoint(Point a, double angle, double d) { return {a.x + d * std::cos(angle), a.y + d * std::sin(angle)}; }
 
 double Distance(Point a, Point b) {
   const double dx = b.x - a.x;

@@ -33,8 +33,7 @@ std::string RemoveBlanks(std::string_view text) {
 std::vector<std::string> SplitText(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   std::size_t start = 0;
-  for (std::size_t hit = text.find(separator); hit != std::string_view::npos;
-       hit = text.find(separator, start)) {
+  for (std::size_t hit = text.find(separator); hit != std::string_view::npos; hit = text.find(separator, start)) {
     pieces.emplace_back(text.substr(start, hit - start));
     start = hit + 1;
   }

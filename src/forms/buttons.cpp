@@ -8,8 +8,7 @@ namespace bexel::forms {
 CommandButton::CommandButton(Form& form, std::string name, int index)
     : CaptionedControl(form, std::move(name), index) {}
 
-CheckBox::CheckBox(Form& form, std::string name, int index)
-    : CaptionedControl(form, std::move(name), index) {}
+CheckBox::CheckBox(Form& form, std::string name, int index) : CaptionedControl(form, std::move(name), index) {}
 
 void CheckBox::SetValue(int value) {
   if (value < 0 || value > 2) Raise(ErrorNumber::InvalidCall);
@@ -19,8 +18,7 @@ void CheckBox::SetValue(int value) {
   OnClick();
 }
 
-OptionButton::OptionButton(Form& form, std::string name, int index)
-    : CaptionedControl(form, std::move(name), index) {}
+OptionButton::OptionButton(Form& form, std::string name, int index) : CaptionedControl(form, std::move(name), index) {}
 
 void OptionButton::SetValue(bool value) {
   if (value == value_) return;

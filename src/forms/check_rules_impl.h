@@ -13,8 +13,8 @@ std::string Trimmed(const Context& context, const CheckRow<Context>& row) {
 
 template <class Context>
 Verdict IntegerInRange(Context& context, const CheckRow<Context>& row) {
-  return Verdict::PassIf(bexel::IntegerInRange(Trimmed(context, row), static_cast<long>(row.lo),
-                                               static_cast<long>(row.hi)));
+  return Verdict::PassIf(
+      bexel::IntegerInRange(Trimmed(context, row), static_cast<long>(row.lo), static_cast<long>(row.hi)));
 }
 
 template <class Context>

@@ -69,7 +69,7 @@ struct CheckRow {
   Condition applies = nullptr;  // nullptr: the row always applies
   Rule rule = nullptr;
   std::string_view input = {};  // the control the rule reads, if any
-  double lo = 0;           // bounds of a range rule
+  double lo = 0;                // bounds of a range rule
   double hi = 0;
   std::string_view firstLine = {};
   std::string_view secondLine = {};

@@ -5,8 +5,7 @@
 
 namespace bexel::forms {
 
-ComboBox::ComboBox(Form& form, std::string name, int index)
-    : EditControl(form, std::move(name), index) {}
+ComboBox::ComboBox(Form& form, std::string name, int index) : EditControl(form, std::move(name), index) {}
 
 void ComboBox::AddItem(std::string_view item, int index) {
   const int before = listIndex_;
@@ -73,9 +72,7 @@ bool ComboBox::UserPick(int index) {
   return true;
 }
 
-bool ComboBox::AcceptsTyping() const {
-  return style_ == ComboStyle::DropDown && EditControl::AcceptsTyping();
-}
+bool ComboBox::AcceptsTyping() const { return style_ == ComboStyle::DropDown && EditControl::AcceptsTyping(); }
 
 void ComboBox::TextReplaced() {
   if (selecting_) return;

@@ -5,8 +5,7 @@
 
 namespace bexel::forms {
 
-Control::Control(Form& form, std::string name, int index)
-    : form_(form), name_(std::move(name)), index_(index) {}
+Control::Control(Form& form, std::string name, int index) : form_(form), name_(std::move(name)), index_(index) {}
 
 Control::~Control() = default;
 
@@ -143,15 +142,12 @@ bool Control::UserFocus() {
 void Control::Notify(Property property) {
   AfterChange(property);
   Changed.Emit(*this, property);
-  if (property == Property::Enabled || property == Property::Visible ||
-      property == Property::Container) {
+  if (property == Property::Enabled || property == Property::Visible || property == Property::Container) {
     form_.CheckFocus();
   }
 }
 
-MouseEvent Control::CentreEvent(int button) const {
-  return MouseEvent{button, 0, width_ / 2.0, height_ / 2.0};
-}
+MouseEvent Control::CentreEvent(int button) const { return MouseEvent{button, 0, width_ / 2.0, height_ / 2.0}; }
 
 void CaptionedControl::SetCaption(std::string caption) {
   if (caption_ == caption) return;

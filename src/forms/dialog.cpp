@@ -37,7 +37,9 @@ void Dialog::SetAvailable(Control& control, bool available) {
   if (dynamic_cast<EditControl*>(&control) != nullptr) control.SetBackColor(available ? enabledBack_ : disabledBack_);
 }
 
-void Dialog::SetAvailable(std::string_view name, bool available, int index) { SetAvailable(Ctl(name, index), available); }
+void Dialog::SetAvailable(std::string_view name, bool available, int index) {
+  SetAvailable(Ctl(name, index), available);
+}
 
 void Dialog::SetAvailableColours(Color enabled, Color disabled) {
   enabledBack_ = enabled;

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "common/error.h"
+#include "common/utf8.h"
 #include "forms/form.h"
 #include "forms/ui.h"
-#include "common/utf8.h"
 
 namespace bexel::forms {
 namespace {
@@ -25,8 +25,7 @@ std::u32string FirstLine(std::u32string text) {
 
 }  // namespace
 
-EditControl::EditControl(Form& form, std::string name, int index)
-    : Control(form, std::move(name), index) {
+EditControl::EditControl(Form& form, std::string name, int index) : Control(form, std::move(name), index) {
   InitColors(kWindowColor, kWindowTextColor);
 }
 
@@ -47,8 +46,8 @@ void EditControl::SetMaxLength(int length) {
 }
 
 std::string EditControl::SelText() const {
-  return EncodeUtf8(std::u32string_view(chars_).substr(static_cast<std::size_t>(selStart_),
-                                                       static_cast<std::size_t>(selLength_)));
+  return EncodeUtf8(
+      std::u32string_view(chars_).substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
 }
 
 void EditControl::SetSelStart(int start) {
@@ -64,9 +63,7 @@ void EditControl::SetSelLength(int length) {
   Notify(Property::Selection);
 }
 
-void EditControl::SetSelText(std::string_view text) {
-  ReplaceSelection(DecodeUtf8(text), LimitsCodeText());
-}
+void EditControl::SetSelText(std::string_view text) { ReplaceSelection(DecodeUtf8(text), LimitsCodeText()); }
 
 void EditControl::SelectAll() {
   selStart_ = 0;
@@ -135,25 +132,16 @@ void EditControl::ApplyKey(int key) {
 void EditControl::KeyDownAction(int keyCode, int /*shift*/) {
   int caret = Caret();
   switch (keyCode) {
-    case kKeyLeft:
-      caret = std::max(caret - 1, 0);
-      break;
-    case kKeyRight:
-      caret = std::min(caret + 1, TextLength());
-      break;
-    case kKeyHome:
-      caret = 0;
-      break;
-    case kKeyEnd:
-      caret = TextLength();
-      break;
+    case kKeyLeft: caret = std::max(caret - 1, 0); break;
+    case kKeyRight: caret = std::min(caret + 1, TextLength()); break;
+    case kKeyHome: caret = 0; break;
+    case kKeyEnd: caret = TextLength(); break;
     case kKeyDelete:
       if (!AcceptsTyping()) return;
       if (selLength_ == 0 && selStart_ < TextLength()) selLength_ = 1;
       if (selLength_ > 0) ReplaceSelection({}, false);
       return;
-    default:
-      return;
+    default: return;
   }
   selStart_ = caret;
   selLength_ = 0;
@@ -187,7 +175,6 @@ void EditControl::Store(std::u32string chars, int selStart, int selLength, bool 
   if (changed && fireChange) OnChange();
 }
 
-TextBox::TextBox(Form& form, std::string name, int index)
-    : EditControl(form, std::move(name), index) {}
+TextBox::TextBox(Form& form, std::string name, int index) : EditControl(form, std::move(name), index) {}
 
 }  // namespace bexel::forms

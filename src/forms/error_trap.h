@@ -20,9 +20,8 @@ void ReportTrapped(Ui& ui, std::string_view title, std::exception_ptr failure);
 
 // Runs a body that returns a value; on failure returns `neutral`.
 template <class Body>
-  requires std::is_invocable_v<Body>
-std::invoke_result_t<Body> Trap(Ui& ui, std::string_view title, Body&& body,
-                                std::invoke_result_t<Body> neutral) {
+requires std::is_invocable_v<Body> std::invoke_result_t<Body> Trap(Ui& ui, std::string_view title, Body&& body,
+                                                                   std::invoke_result_t<Body> neutral) {
   try {
     return std::forward<Body>(body)();
   } catch (const UiScriptError&) {
@@ -36,15 +35,15 @@ std::invoke_result_t<Body> Trap(Ui& ui, std::string_view title, Body&& body,
 // The same with the neutral result first and the body last:
 // Trap(ui, title, false, [&] { ...; return true; }).
 template <class Result, class Body>
-  requires(std::is_invocable_v<Body> && !std::is_invocable_v<Result>)
-Result Trap(Ui& ui, std::string_view title, Result neutral, Body&& body) {
+requires(std::is_invocable_v<Body> && !std::is_invocable_v<Result>) Result
+    Trap(Ui& ui, std::string_view title, Result neutral, Body&& body) {
   return Trap(
       ui, title, [&]() -> Result { return std::forward<Body>(body)(); }, std::move(neutral));
 }
 
 // Runs a body that returns nothing; returns whether it ran to its end.
 template <class Body>
-  requires std::is_invocable_v<Body>
+requires std::is_invocable_v<Body>
 bool Trap(Ui& ui, std::string_view title, Body&& body) {
   static_assert(std::is_void_v<std::invoke_result_t<Body>>, "a body with a result needs a neutral");
   try {

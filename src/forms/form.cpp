@@ -63,9 +63,7 @@ void Form::SetIcon(std::string icon) {
   Changed.Emit(Property::Icon);
 }
 
-const std::string& Form::MessageTitle() const {
-  return messageTitle_.empty() ? caption_ : messageTitle_;
-}
+const std::string& Form::MessageTitle() const { return messageTitle_.empty() ? caption_ : messageTitle_; }
 
 void Form::SetMessageTitle(std::string title) { messageTitle_ = std::move(title); }
 

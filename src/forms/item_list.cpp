@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/error.h"
-#include "forms/control.h"
 #include "common/utf8.h"
+#include "forms/control.h"
 
 namespace bexel::forms {
 

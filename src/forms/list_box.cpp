@@ -4,8 +4,7 @@
 
 namespace bexel::forms {
 
-ListBox::ListBox(Form& form, std::string name, int index)
-    : Control(form, std::move(name), index) {
+ListBox::ListBox(Form& form, std::string name, int index) : Control(form, std::move(name), index) {
   InitColors(kWindowColor, kWindowTextColor);
 }
 

@@ -4,8 +4,7 @@
 
 namespace bexel::forms {
 
-MenuItem::MenuItem(Form& form, std::string name, int index)
-    : CaptionedControl(form, std::move(name), index) {}
+MenuItem::MenuItem(Form& form, std::string name, int index) : CaptionedControl(form, std::move(name), index) {}
 
 void MenuItem::Append(MenuItem& item) {
   if (&item == this || &item.Parent() != &Parent() || item.parentMenu_ != nullptr) {

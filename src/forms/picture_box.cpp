@@ -6,8 +6,7 @@
 
 namespace bexel::forms {
 
-PictureBox::PictureBox(Form& form, std::string name, int index)
-    : Control(form, std::move(name), index) {
+PictureBox::PictureBox(Form& form, std::string name, int index) : Control(form, std::move(name), index) {
   InitColors(kButtonFaceColor, kWindowTextColor);
   display_.backColor = BackColor();
   ScaleReset();
@@ -33,7 +32,9 @@ void PictureBox::Scale(Point topLeft, Point bottomRight) {
 
 void PictureBox::ScaleReset() {
   userScale_ = false;
-  system_ = CoordinateSystem{0, 0, static_cast<double>(PixelWidth()),
+  system_ = CoordinateSystem{0,
+                             0,
+                             static_cast<double>(PixelWidth()),
                              static_cast<double>(PixelHeight()),
                              static_cast<double>(PixelWidth()),
                              static_cast<double>(PixelHeight())};

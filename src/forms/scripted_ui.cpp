@@ -34,8 +34,8 @@ std::vector<std::string> ScriptedUi::MessageTexts() const {
   return texts;
 }
 
-MessageResult ScriptedUi::MessageBox(std::string_view text, std::string_view title,
-                                     MessageIcon icon, MessageButtons buttons) {
+MessageResult ScriptedUi::MessageBox(std::string_view text, std::string_view title, MessageIcon icon,
+                                     MessageButtons buttons) {
   MessageResult result = MessageResult::Ok;
   if (buttons != MessageButtons::Ok) {
     if (answers_.empty()) throw UiScriptError("脚本没有给出消息框“" + std::string(text) + "”的回答");

@@ -13,12 +13,9 @@ void CheckShort(int value) {
 
 }  // namespace
 
-HScrollBar::HScrollBar(Form& form, std::string name, int index)
-    : Control(form, std::move(name), index) {}
+HScrollBar::HScrollBar(Form& form, std::string name, int index) : Control(form, std::move(name), index) {}
 
-int HScrollBar::Clamp(int value) const {
-  return std::clamp(value, std::min(min_, max_), std::max(min_, max_));
-}
+int HScrollBar::Clamp(int value) const { return std::clamp(value, std::min(min_, max_), std::max(min_, max_)); }
 
 void HScrollBar::SetMin(int min) {
   CheckShort(min);

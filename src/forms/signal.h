@@ -47,8 +47,7 @@ class Signal {
 
   // A slot disconnected while the signal is being emitted is not called any more.
   void Disconnect(Connection connection) {
-    auto found = std::find_if(slots_.begin(), slots_.end(),
-                              [&](const auto& entry) { return entry->id == connection; });
+    auto found = std::find_if(slots_.begin(), slots_.end(), [&](const auto& entry) { return entry->id == connection; });
     if (found == slots_.end()) return;
     (*found)->alive = false;
     slots_.erase(found);

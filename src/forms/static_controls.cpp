@@ -2,11 +2,9 @@
 
 namespace bexel::forms {
 
-Label::Label(Form& form, std::string name, int index)
-    : CaptionedControl(form, std::move(name), index) {}
+Label::Label(Form& form, std::string name, int index) : CaptionedControl(form, std::move(name), index) {}
 
-Frame::Frame(Form& form, std::string name, int index)
-    : CaptionedControl(form, std::move(name), index) {}
+Frame::Frame(Form& form, std::string name, int index) : CaptionedControl(form, std::move(name), index) {}
 
 Image::Image(Form& form, std::string name, int index) : Control(form, std::move(name), index) {}
 

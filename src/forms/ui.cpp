@@ -5,18 +5,12 @@ namespace bexel::forms {
 std::vector<MessageResult> OfferedAnswers(MessageButtons buttons) {
   using R = MessageResult;
   switch (buttons) {
-    case MessageButtons::Ok:
-      return {R::Ok};
-    case MessageButtons::OkCancel:
-      return {R::Ok, R::Cancel};
-    case MessageButtons::AbortRetryIgnore:
-      return {R::Abort, R::Retry, R::Ignore};
-    case MessageButtons::YesNoCancel:
-      return {R::Yes, R::No, R::Cancel};
-    case MessageButtons::YesNo:
-      return {R::Yes, R::No};
-    case MessageButtons::RetryCancel:
-      return {R::Retry, R::Cancel};
+    case MessageButtons::Ok: return {R::Ok};
+    case MessageButtons::OkCancel: return {R::Ok, R::Cancel};
+    case MessageButtons::AbortRetryIgnore: return {R::Abort, R::Retry, R::Ignore};
+    case MessageButtons::YesNoCancel: return {R::Yes, R::No, R::Cancel};
+    case MessageButtons::YesNo: return {R::Yes, R::No};
+    case MessageButtons::RetryCancel: return {R::Retry, R::Cancel};
   }
   return {R::Ok};
 }

@@ -32,8 +32,8 @@ class Ui {
  public:
   virtual ~Ui();
 
-  virtual MessageResult MessageBox(std::string_view text, std::string_view title,
-                                   MessageIcon icon, MessageButtons buttons) = 0;
+  virtual MessageResult MessageBox(std::string_view text, std::string_view title, MessageIcon icon,
+                                   MessageButtons buttons) = 0;
   // Shows the form modally (Form::Show) and returns once it is hidden or unloaded.
   virtual void ShowModal(Form& form) = 0;
   virtual void Beep() = 0;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/utf8.h"
 #include "forms/combo_box.h"
 #include "forms/edit_control.h"
 #include "forms/list_box.h"
 #include "forms/scroll_bar.h"
 #include "forms/timer.h"
 #include "forms/ui.h"
-#include "common/utf8.h"
 
 namespace bexel::forms {
 
@@ -45,17 +45,13 @@ bool User::Type(const ControlRef& target, std::string_view keys) {
   return true;
 }
 
-bool User::KeyPress(const ControlRef& target, int key) {
-  return Get<EditControl>(target).UserKeyPress(key);
-}
+bool User::KeyPress(const ControlRef& target, int key) { return Get<EditControl>(target).UserKeyPress(key); }
 
 bool User::KeyDown(const ControlRef& target, int keyCode, int shift) {
   return target.Resolve(form_).UserKeyDown(keyCode, shift);
 }
 
-bool User::Paste(const ControlRef& target, std::string_view text) {
-  return Get<EditControl>(target).UserSetText(text);
-}
+bool User::Paste(const ControlRef& target, std::string_view text) { return Get<EditControl>(target).UserSetText(text); }
 
 bool User::Select(const ControlRef& target, int start, int length) {
   return Get<EditControl>(target).UserSelect(start, length);
@@ -65,9 +61,7 @@ bool User::Focus(const ControlRef& target) { return target.Resolve(form_).UserFo
 
 bool User::Click(const ControlRef& target) { return target.Resolve(form_).UserClick(); }
 
-bool User::DoubleClick(const ControlRef& target) {
-  return target.Resolve(form_).UserDblClick();
-}
+bool User::DoubleClick(const ControlRef& target) { return target.Resolve(form_).UserDblClick(); }
 
 bool User::MouseDown(const ControlRef& target, const MouseEvent& event) {
   return target.Resolve(form_).UserMouseDown(event);
@@ -107,25 +101,18 @@ bool User::Pick(const ControlRef& target, std::string_view item) {
   throw UiScriptError(control.Id() + " 没有列表项“" + std::string(item) + "”");
 }
 
-bool User::Scroll(const ControlRef& target, int value) {
-  return Get<HScrollBar>(target).UserScroll(value);
-}
+bool User::Scroll(const ControlRef& target, int value) { return Get<HScrollBar>(target).UserScroll(value); }
 
-bool User::ScrollArrow(const ControlRef& target, int direction) {
-  return Get<HScrollBar>(target).UserArrow(direction);
-}
+bool User::ScrollArrow(const ControlRef& target, int direction) { return Get<HScrollBar>(target).UserArrow(direction); }
 
-bool User::ScrollPage(const ControlRef& target, int direction) {
-  return Get<HScrollBar>(target).UserPage(direction);
-}
+bool User::ScrollPage(const ControlRef& target, int direction) { return Get<HScrollBar>(target).UserPage(direction); }
 
 bool User::Drag(const ControlRef& picture, Point from, Point to, int button, int moves) {
   auto& pic = Get<PictureBox>(picture);
   if (!pic.UserMouseDown(MouseEvent{button, 0, from.x, from.y})) return false;
   for (int i = 1; i <= moves; ++i) {
     const double t = static_cast<double>(i) / moves;
-    pic.UserMouseMove(
-        MouseEvent{button, 0, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    pic.UserMouseMove(MouseEvent{button, 0, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
   }
   pic.UserMouseUp(MouseEvent{button, 0, to.x, to.y});
   return true;
@@ -133,13 +120,10 @@ bool User::Drag(const ControlRef& picture, Point from, Point to, int button, int
 
 bool User::Wheel(const ControlRef& picture, Point at, int delta) {
   const ScreenPoint screen = ScreenPointOf(Get<PictureBox>(picture), at);
-  return WheelAt(static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)),
-                 delta);
+  return WheelAt(static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)), delta);
 }
 
-bool User::WheelAt(int screenX, int screenY, int delta) {
-  return form_.UserWheel(WheelEvent{screenX, screenY, delta});
-}
+bool User::WheelAt(int screenX, int screenY, int delta) { return form_.UserWheel(WheelEvent{screenX, screenY, delta}); }
 
 bool User::Tick(const ControlRef& timer) { return Get<Timer>(timer).Tick(); }
 

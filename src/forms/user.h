@@ -18,9 +18,9 @@ namespace bexel::forms {
 // A control given directly, or by name (and index) on the acting form.
 class ControlRef {
  public:
-  ControlRef(Control& control) : control_(&control) {}  // NOLINT: implicit on purpose
+  ControlRef(Control& control) : control_(&control) {}                                // NOLINT: implicit on purpose
   ControlRef(const char* name, int index = kNoIndex) : name_(name), index_(index) {}  // NOLINT
-  ControlRef(std::string name, int index = kNoIndex)  // NOLINT
+  ControlRef(std::string name, int index = kNoIndex)                                  // NOLINT
       : name_(std::move(name)), index_(index) {}
 
   Control& Resolve(const Form& form) const;
@@ -75,8 +75,7 @@ class User {
   bool ScrollPage(const ControlRef& target, int direction);
 
   // Pictures: press `button` at `from`, move in `moves` steps to `to` holding it, release.
-  bool Drag(const ControlRef& picture, Point from, Point to, int button = kLeftButton,
-            int moves = 4);
+  bool Drag(const ControlRef& picture, Point from, Point to, int button = kLeftButton, int moves = 4);
   // Turns the wheel with the pointer over a point of a picture (user units).
   bool Wheel(const ControlRef& picture, Point at, int delta);
   // Turns the wheel with the pointer on a screen pixel.

@@ -43,8 +43,7 @@ class WholeAreaButton : public Button {
 
 QWidget* NewWidget(forms::Control& control, QWidget* parent) {
   switch (control.Kind()) {
-    case ControlKind::TextBox:
-      return new QLineEdit(parent);
+    case ControlKind::TextBox: return new QLineEdit(parent);
     case ControlKind::ComboBox: {
       auto* combo = new QComboBox(parent);
       combo->setInsertPolicy(QComboBox::NoInsert);
@@ -55,8 +54,7 @@ QWidget* NewWidget(forms::Control& control, QWidget* parent) {
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       return list;
     }
-    case ControlKind::CheckBox:
-      return new WholeAreaButton<QCheckBox>(parent);
+    case ControlKind::CheckBox: return new WholeAreaButton<QCheckBox>(parent);
     case ControlKind::OptionButton: {
       auto* option = new WholeAreaButton<QRadioButton>(parent);
       option->setAutoExclusive(false);  // the model keeps the group of a control array
@@ -74,24 +72,18 @@ QWidget* NewWidget(forms::Control& control, QWidget* parent) {
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
     }
-    case ControlKind::Frame:
-      return new QGroupBox(parent);
-    case ControlKind::Image:
-      return new QLabel(parent);
-    case ControlKind::PictureBox:
-      return new PictureWidget(static_cast<forms::PictureBox&>(control), parent);
-    case ControlKind::HScrollBar:
-      return new QScrollBar(Qt::Horizontal, parent);
+    case ControlKind::Frame: return new QGroupBox(parent);
+    case ControlKind::Image: return new QLabel(parent);
+    case ControlKind::PictureBox: return new PictureWidget(static_cast<forms::PictureBox&>(control), parent);
+    case ControlKind::HScrollBar: return new QScrollBar(Qt::Horizontal, parent);
     case ControlKind::Timer:
-    case ControlKind::MenuItem:
-      break;
+    case ControlKind::MenuItem: break;
   }
   return nullptr;
 }
 
 bool ShowsTextOnBase(ControlKind kind) {
-  return kind == ControlKind::TextBox || kind == ControlKind::ComboBox ||
-         kind == ControlKind::ListBox;
+  return kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::ListBox;
 }
 
 }  // namespace
@@ -103,23 +95,17 @@ std::unique_ptr<ControlBinder> ControlBinder::Create(forms::Control& control, Fo
 }
 
 ControlBinder::ControlBinder(forms::Control& control, QWidget* widget, FormView& view)
-    : control_(control),
-      widget_(widget),
-      view_(view),
-      mouse_(control),
-      updating_(view.WriteDepth()) {
+    : control_(control), widget_(widget), view_(view), mouse_(control), updating_(view.WriteDepth()) {
   if (control_.Kind() == ControlKind::Timer) {
     timer_ = new QTimer(this);
-    connect(timer_, &QTimer::timeout, this, [this] {
-      RunUserAction(control_.Parent(), [this] { static_cast<forms::Timer&>(control_).Tick(); });
-    });
+    connect(timer_, &QTimer::timeout, this,
+            [this] { RunUserAction(control_.Parent(), [this] { static_cast<forms::Timer&>(control_).Tick(); }); });
   }
   if (widget_ != nullptr) {
     widget_->installEventFilter(this);
     ConnectWidget();
   }
-  connection_ = control_.Changed.Connect(
-      [this](const forms::Control&, Property property) { Apply(property); });
+  connection_ = control_.Changed.Connect([this](const forms::Control&, Property property) { Apply(property); });
 }
 
 ControlBinder::~ControlBinder() { control_.Changed.Disconnect(connection_); }
@@ -129,54 +115,28 @@ void ControlBinder::Apply(Property property) {
   if (widget_ == nullptr) return;
   Updating updating(updating_);
   switch (property) {
-    case Property::Enabled:
-      widget_->setEnabled(control_.Enabled());
-      break;
-    case Property::Visible:
-      widget_->setVisible(control_.Visible());
-      break;
+    case Property::Enabled: widget_->setEnabled(control_.Enabled()); break;
+    case Property::Visible: widget_->setVisible(control_.Visible()); break;
     case Property::BackColor:
-    case Property::ForeColor:
-      ApplyColours();
-      break;
-    case Property::ToolTipText:
-      widget_->setToolTip(ToQString(control_.ToolTipText()));
-      break;
+    case Property::ForeColor: ApplyColours(); break;
+    case Property::ToolTipText: widget_->setToolTip(ToQString(control_.ToolTipText())); break;
     case Property::Geometry:
       widget_->setGeometry(PixelRect(control_));
       ApplyImage();
       break;
-    case Property::Picture:
-      ApplyImage();
-      break;
-    case Property::Container:
-      ApplyContainer();
-      break;
-    case Property::Caption:
-      ApplyCaption();
-      break;
+    case Property::Picture: ApplyImage(); break;
+    case Property::Container: ApplyContainer(); break;
+    case Property::Caption: ApplyCaption(); break;
     case Property::Text:
     case Property::Selection:
     case Property::MaxLength:
-    case Property::Locked:
-      ApplyEditState();
-      break;
-    case Property::Value:
-      ApplyValue();
-      break;
-    case Property::Items:
-      ApplyItems();
-      break;
-    case Property::ListIndex:
-      ApplyListIndex();
-      break;
+    case Property::Locked: ApplyEditState(); break;
+    case Property::Value: ApplyValue(); break;
+    case Property::Items: ApplyItems(); break;
+    case Property::ListIndex: ApplyListIndex(); break;
     case Property::Style:
-    case Property::DropDownRows:
-      ApplyComboStyle();
-      break;
-    case Property::Range:
-      ApplyRange();
-      break;
+    case Property::DropDownRows: ApplyComboStyle(); break;
+    case Property::Range: ApplyRange(); break;
     default:  // pictures follow their display list and pointer themselves
       break;
   }
@@ -241,10 +201,8 @@ void ControlBinder::ApplyColours() {
   QPalette palette = widget_->palette();
   const bool onBase = ShowsTextOnBase(kind);
   const bool button = kind == ControlKind::CommandButton;
-  const QPalette::ColorRole backRole =
-      onBase ? QPalette::Base : (button ? QPalette::Button : QPalette::Window);
-  const QPalette::ColorRole foreRole =
-      onBase ? QPalette::Text : (button ? QPalette::ButtonText : QPalette::WindowText);
+  const QPalette::ColorRole backRole = onBase ? QPalette::Base : (button ? QPalette::Button : QPalette::Window);
+  const QPalette::ColorRole foreRole = onBase ? QPalette::Text : (button ? QPalette::ButtonText : QPalette::WindowText);
   palette.setColor(backRole, ToQColor(control_.BackColor(), defaults));
   const QColor fore = ToQColor(control_.ForeColor(), defaults);
   palette.setColor(QPalette::Active, foreRole, fore);
@@ -291,8 +249,7 @@ void ControlBinder::ApplyEditState() {
   const QString text = ToQString(edit->Text());
   // The model enforces the limit on typing; the widget's own limit must never cut a text the
   // model keeps (a limit lowered under an existing text leaves that text as it is).
-  const int limit = edit->MaxLength() > 0 ? std::max(edit->MaxLength(), static_cast<int>(text.size()))
-                                          : 32767;
+  const int limit = edit->MaxLength() > 0 ? std::max(edit->MaxLength(), static_cast<int>(text.size())) : 32767;
   if (field->maxLength() != limit) field->setMaxLength(limit);
   if (field->isReadOnly() != edit->Locked()) field->setReadOnly(edit->Locked());
   if (field->text() != text) field->setText(text);
@@ -348,20 +305,16 @@ void ControlBinder::ApplyValue() {
       const int value = static_cast<const forms::CheckBox&>(control_).Value();
       auto* check = static_cast<QCheckBox*>(widget_.data());
       check->setTristate(value == 2);
-      check->setCheckState(value == 0 ? Qt::Unchecked
-                                      : (value == 1 ? Qt::Checked : Qt::PartiallyChecked));
+      check->setCheckState(value == 0 ? Qt::Unchecked : (value == 1 ? Qt::Checked : Qt::PartiallyChecked));
       break;
     }
     case ControlKind::OptionButton:
-      static_cast<QRadioButton*>(widget_.data())
-          ->setChecked(static_cast<const forms::OptionButton&>(control_).Value());
+      static_cast<QRadioButton*>(widget_.data())->setChecked(static_cast<const forms::OptionButton&>(control_).Value());
       break;
     case ControlKind::HScrollBar:
-      static_cast<QScrollBar*>(widget_.data())
-          ->setValue(static_cast<const forms::HScrollBar&>(control_).Value());
+      static_cast<QScrollBar*>(widget_.data())->setValue(static_cast<const forms::HScrollBar&>(control_).Value());
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -103,7 +103,7 @@ class ControlBinder : public QObject {
   QTimer* timer_ = nullptr;
   MouseForwarder mouse_;
   std::size_t connection_ = 0;
-  int& updating_;  // the view's writes into widgets in progress
+  int& updating_;        // the view's writes into widgets in progress
   int pressedRow_ = -1;  // a list box's current row when a button went down
 };
 

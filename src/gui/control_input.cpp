@@ -46,41 +46,34 @@ bool ControlBinder::IsEditTarget(QObject* watched) const {
 
 void ControlBinder::ConnectWidget() {
   switch (control_.Kind()) {
-    case ControlKind::TextBox:
-      ConnectEditField();
-      break;
+    case ControlKind::TextBox: ConnectEditField(); break;
     case ControlKind::ComboBox:
-      connect(static_cast<QComboBox*>(widget_.data()), &QComboBox::activated, this,
-              [this](int index) {
-                if (updating_ > 0) return;
-                Act([&] { static_cast<forms::ComboBox&>(control_).UserPick(index); });
-              });
+      connect(static_cast<QComboBox*>(widget_.data()), &QComboBox::activated, this, [this](int index) {
+        if (updating_ > 0) return;
+        Act([&] { static_cast<forms::ComboBox&>(control_).UserPick(index); });
+      });
       break;
     case ControlKind::ListBox: {
       auto* list = static_cast<QListWidget*>(widget_.data());
       list->viewport()->installEventFilter(this);
-      connect(list, &QListWidget::currentRowChanged, this,
-              [this](int row) { ReportListPick(row, false); });
-      connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
-        ReportListPick(list->row(item), true);
-      });
+      connect(list, &QListWidget::currentRowChanged, this, [this](int row) { ReportListPick(row, false); });
+      connect(list, &QListWidget::itemClicked, this,
+              [this, list](QListWidgetItem* item) { ReportListPick(list->row(item), true); });
       break;
     }
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
     case ControlKind::CommandButton:
-      connect(static_cast<QAbstractButton*>(widget_.data()), &QAbstractButton::clicked, this,
-              [this] {
-                if (updating_ > 0) return;
-                Act([this] { control_.UserClick(); });
-              });
+      connect(static_cast<QAbstractButton*>(widget_.data()), &QAbstractButton::clicked, this, [this] {
+        if (updating_ > 0) return;
+        Act([this] { control_.UserClick(); });
+      });
       break;
     case ControlKind::HScrollBar:
       connect(static_cast<QScrollBar*>(widget_.data()), &QAbstractSlider::actionTriggered, this,
               [this](int action) { ReportScrollAction(action); });
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -97,16 +90,13 @@ void ControlBinder::ConnectEditField() {
 
 bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return IsEditTarget(watched) && HandleKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return IsEditTarget(watched) && HandleKey(*static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod:
-      return IsEditTarget(watched) &&
-             HandleInputMethod(*static_cast<QInputMethodEvent*>(event));
+      return IsEditTarget(watched) && HandleInputMethod(*static_cast<QInputMethodEvent*>(event));
     case QEvent::FocusIn: {
       // A window coming back (after a message box or another program) is no focus move.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (updating_ == 0 && reason != Qt::ActiveWindowFocusReason &&
-          reason != Qt::PopupFocusReason) {
+      if (updating_ == 0 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         Act([this] { control_.UserFocus(); });
       }
       if (!IsEditTarget(watched)) return false;
@@ -121,10 +111,8 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-      return HandleMouse(watched, *event);
-    default:
-      return false;
+    case QEvent::MouseMove: return HandleMouse(watched, *event);
+    default: return false;
   }
 }
 
@@ -132,18 +120,14 @@ bool ControlBinder::HandleKey(QKeyEvent& event) {
   const KeyAction action = MapEditKey(event);
   auto& edit = static_cast<forms::EditControl&>(control_);
   switch (action.route) {
-    case KeyAction::Route::Widget:
-      return false;
-    case KeyAction::Route::Swallow:
-      return true;
+    case KeyAction::Route::Widget: return false;
+    case KeyAction::Route::Swallow: return true;
     case KeyAction::Route::Press:
       Act([&] {
         for (const int key : action.characters) edit.UserKeyPress(key);
       });
       return true;
-    case KeyAction::Route::Down:
-      Act([&] { edit.UserKeyDown(action.keyCode, action.shift); });
-      return true;
+    case KeyAction::Route::Down: Act([&] { edit.UserKeyDown(action.keyCode, action.shift); }); return true;
   }
   return true;
 }
@@ -197,29 +181,14 @@ void ControlBinder::ReportScrollAction(int action) {
   const int towardsMax = model.Max() >= model.Min() ? 1 : -1;
   Act([&] {
     switch (action) {
-      case QAbstractSlider::SliderSingleStepAdd:
-        model.UserArrow(towardsMax);
-        break;
-      case QAbstractSlider::SliderSingleStepSub:
-        model.UserArrow(-towardsMax);
-        break;
-      case QAbstractSlider::SliderPageStepAdd:
-        model.UserPage(towardsMax);
-        break;
-      case QAbstractSlider::SliderPageStepSub:
-        model.UserPage(-towardsMax);
-        break;
-      case QAbstractSlider::SliderToMinimum:
-        model.UserScroll(bar->minimum());
-        break;
-      case QAbstractSlider::SliderToMaximum:
-        model.UserScroll(bar->maximum());
-        break;
-      case QAbstractSlider::SliderMove:
-        model.UserScroll(bar->sliderPosition());
-        break;
-      default:
-        break;
+      case QAbstractSlider::SliderSingleStepAdd: model.UserArrow(towardsMax); break;
+      case QAbstractSlider::SliderSingleStepSub: model.UserArrow(-towardsMax); break;
+      case QAbstractSlider::SliderPageStepAdd: model.UserPage(towardsMax); break;
+      case QAbstractSlider::SliderPageStepSub: model.UserPage(-towardsMax); break;
+      case QAbstractSlider::SliderToMinimum: model.UserScroll(bar->minimum()); break;
+      case QAbstractSlider::SliderToMaximum: model.UserScroll(bar->maximum()); break;
+      case QAbstractSlider::SliderMove: model.UserScroll(bar->sliderPosition()); break;
+      default: break;
     }
   });
   Updating updating(updating_);
@@ -253,14 +222,11 @@ bool ControlBinder::HandleMouse(QObject* watched, QEvent& event) {
         Act([&] { control_.UserMouseUp(ModelMouse(watched, mouse, button)); });
         return button == forms::kRightButton;
       default:
-        Act([&] {
-          control_.UserMouseMove(ModelMouse(watched, mouse, ButtonsOf(mouse.buttons())));
-        });
+        Act([&] { control_.UserMouseMove(ModelMouse(watched, mouse, ButtonsOf(mouse.buttons()))); });
         return false;
     }
   }
-  if (watched != widget_ ||
-      (kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Image)) {
+  if (watched != widget_ || (kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Image)) {
     return false;
   }
   switch (event.type()) {
@@ -275,23 +241,19 @@ bool ControlBinder::HandleMouse(QObject* watched, QEvent& event) {
       Act([&] { mouse_.Release(ModelMouse(watched, mouse, ButtonOf(mouse.button())), over); });
       break;
     }
-    default:
-      Act([&] { mouse_.Move(ModelMouse(watched, mouse, ButtonsOf(mouse.buttons()))); });
-      break;
+    default: Act([&] { mouse_.Move(ModelMouse(watched, mouse, ButtonsOf(mouse.buttons()))); }); break;
   }
   return true;
 }
 
 // Twips from the control's top-left corner.
-forms::MouseEvent ControlBinder::ModelMouse(QObject* watched, const QMouseEvent& event,
-                                            int button) const {
+forms::MouseEvent ControlBinder::ModelMouse(QObject* watched, const QMouseEvent& event, int button) const {
   const QPointF local = event.position();
   QPointF inControl = local;
   if (watched != widget_) {
     inControl = static_cast<QWidget*>(watched)->mapTo(widget_, local);
   }
-  return forms::MouseEvent{button, ShiftOf(event.modifiers()),
-                           inControl.x() * forms::kTwipsPerPixel,
+  return forms::MouseEvent{button, ShiftOf(event.modifiers()), inControl.x() * forms::kTwipsPerPixel,
                            inControl.y() * forms::kTwipsPerPixel};
 }
 

@@ -57,25 +57,16 @@ void FormView::RunModal() {
 void FormView::Follow(forms::Property property) {
   WriteScope writing(writeDepth_);
   switch (property) {
-    case forms::Property::Caption:
-      setWindowTitle(ToQString(form_.Caption()));
-      break;
-    case forms::Property::Geometry:
-      ApplySize();
-      break;
-    case forms::Property::ActiveControl:
-      FocusActiveControl();
-      break;
-    case forms::Property::TopMost:
-      ApplyTopMost();
-      break;
+    case forms::Property::Caption: setWindowTitle(ToQString(form_.Caption())); break;
+    case forms::Property::Geometry: ApplySize(); break;
+    case forms::Property::ActiveControl: FocusActiveControl(); break;
+    case forms::Property::TopMost: ApplyTopMost(); break;
     case forms::Property::Visible:
     case forms::Property::Loaded:
       for (const auto& binder : binders_) binder->UpdateTimer();
       if (!form_.Visible() && isVisible()) done(QDialog::Rejected);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -153,11 +144,8 @@ void FormView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      event->accept();
-      return;
-    default:
-      QDialog::keyPressEvent(event);
+    case Qt::Key_Escape: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
   }
 }
 

@@ -19,8 +19,8 @@ constexpr int kFrameTitleGap = 2;
 
 class DialogStyle : public QProxyStyle {
  public:
-  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                          QPainter* painter, const QWidget* widget) const override {
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
     const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control == CC_GroupBox && frame != nullptr) {
       DrawFrame(*frame, *painter);
@@ -29,19 +29,15 @@ class DialogStyle : public QProxyStyle {
     }
   }
 
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     switch (metric) {
       case PM_IndicatorWidth:
       case PM_IndicatorHeight:
       case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight:
-        return 13;
+      case PM_ExclusiveIndicatorHeight: return 13;
       case PM_CheckBoxLabelSpacing:
-      case PM_RadioButtonLabelSpacing:
-        return 4;
-      default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+      case PM_RadioButtonLabelSpacing: return 4;
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
   }
 
@@ -52,8 +48,8 @@ class DialogStyle : public QProxyStyle {
   void DrawFrame(const QStyleOptionGroupBox& frame, QPainter& painter) const {
     const QFontMetrics& metrics = frame.fontMetrics;
     const bool titled = !frame.text.isEmpty();
-    const QRect title(kFrameTitleIndent, 0,
-                      metrics.horizontalAdvance(frame.text) + 2 * kFrameTitleGap, metrics.height());
+    const QRect title(kFrameTitleIndent, 0, metrics.horizontalAdvance(frame.text) + 2 * kFrameTitleGap,
+                      metrics.height());
     const QRect line = frame.rect.adjusted(0, titled ? title.height() / 2 : 0, -2, -2);
     painter.save();
     if (titled) painter.setClipRegion(QRegion(frame.rect) - title);
@@ -85,9 +81,7 @@ QGuiApplication& EnsureGuiApplication() {
   return *app;
 }
 
-void UseCjkFont() {
-  QGuiApplication::setFont(QFont(QString::fromUtf8(kCjkFontFamily), kCjkFontPoints));
-}
+void UseCjkFont() { QGuiApplication::setFont(QFont(QString::fromUtf8(kCjkFontFamily), kCjkFontPoints)); }
 
 void UseDialogLook() {
   UseCjkFont();

@@ -29,18 +29,12 @@ KeyAction Route(KeyAction::Route route) {
 // The platform's virtual key of a caret or delete key, or 0.
 int CaretKeyCode(int key) {
   switch (key) {
-    case Qt::Key_Left:
-      return forms::kKeyLeft;
-    case Qt::Key_Right:
-      return forms::kKeyRight;
-    case Qt::Key_Home:
-      return forms::kKeyHome;
-    case Qt::Key_End:
-      return forms::kKeyEnd;
-    case Qt::Key_Delete:
-      return forms::kKeyDelete;
-    default:
-      return 0;
+    case Qt::Key_Left: return forms::kKeyLeft;
+    case Qt::Key_Right: return forms::kKeyRight;
+    case Qt::Key_Home: return forms::kKeyHome;
+    case Qt::Key_End: return forms::kKeyEnd;
+    case Qt::Key_Delete: return forms::kKeyDelete;
+    default: return 0;
   }
 }
 
@@ -52,10 +46,8 @@ bool StaysWithWidget(int key) {
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_F4:
-      return true;
-    default:
-      return false;
+    case Qt::Key_F4: return true;
+    default: return false;
   }
 }
 
@@ -85,8 +77,6 @@ KeyAction MapEditKey(int key, Qt::KeyboardModifiers modifiers, const QString& te
   return PressText(text);
 }
 
-KeyAction MapEditKey(const QKeyEvent& event) {
-  return MapEditKey(event.key(), event.modifiers(), event.text());
-}
+KeyAction MapEditKey(const QKeyEvent& event) { return MapEditKey(event.key(), event.modifiers(), event.text()); }
 
 }  // namespace bexel::gui

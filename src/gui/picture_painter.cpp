@@ -48,13 +48,10 @@ class ShapePainter {
   }
 
  private:
-  QColor Colour(forms::Color color) const {
-    return palette_ != nullptr ? ToQColor(color, *palette_) : ToQColor(color);
-  }
+  QColor Colour(forms::Color color) const { return palette_ != nullptr ? ToQColor(color, *palette_) : ToQColor(color); }
   QPoint Pixel(Point user) const {
     const forms::PixelPoint pixel = forms::ToPixels(system_, user);
-    return QPoint(static_cast<int>(std::floor(pixel.x + 0.5)),
-                  static_cast<int>(std::floor(pixel.y + 0.5)));
+    return QPoint(static_cast<int>(std::floor(pixel.x + 0.5)), static_cast<int>(std::floor(pixel.y + 0.5)));
   }
 
   QPainter& painter_;
@@ -76,8 +73,7 @@ namespace {
 
 void FillBack(QPainter& painter, const forms::DisplayList& list, const QPalette* palette) {
   const forms::CoordinateSystem& current = list.Current();
-  const QColor back = palette != nullptr ? ToQColor(list.backColor, *palette)
-                                         : ToQColor(list.backColor);
+  const QColor back = palette != nullptr ? ToQColor(list.backColor, *palette) : ToQColor(list.backColor);
   painter.fillRect(QRectF(0, 0, current.pixelWidth, current.pixelHeight), back);
 }
 
@@ -89,8 +85,7 @@ void PaintShapes(QPainter& painter, const forms::DisplayList& list, const QPalet
 
 }  // namespace
 
-void PaintDisplayList(QPainter& painter, const forms::DisplayList& list,
-                      const QPalette* palette) {
+void PaintDisplayList(QPainter& painter, const forms::DisplayList& list, const QPalette* palette) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   FillBack(painter, list, palette);

@@ -13,8 +13,7 @@
 namespace bexel::gui {
 
 // System colours come from `palette`, or from the classic scheme when it is null.
-void PaintDisplayList(QPainter& painter, const forms::DisplayList& list,
-                      const QPalette* palette = nullptr);
+void PaintDisplayList(QPainter& painter, const forms::DisplayList& list, const QPalette* palette = nullptr);
 
 // A picture box: its display list with its named picture (named_pictures.h) between the back
 // colour and the shapes.

@@ -18,24 +18,19 @@ PictureWidget::PictureWidget(forms::PictureBox& picture, QWidget* parent)
   setFocusPolicy(Qt::TabFocus);  // pictures do not take the focus when clicked
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // MouseMove fires without a button too, as on the platform
-  connection_ = picture_.Changed.Connect(
-      [this](const forms::Control&, forms::Property property) { Follow(property); });
+  connection_ = picture_.Changed.Connect([this](const forms::Control&, forms::Property property) { Follow(property); });
   Follow(forms::Property::MousePointer);
 }
 
 PictureWidget::~PictureWidget() { picture_.Changed.Disconnect(connection_); }
 
-QSize PictureWidget::sizeHint() const {
-  return QSize(picture_.PixelWidth(), picture_.PixelHeight());
-}
+QSize PictureWidget::sizeHint() const { return QSize(picture_.PixelWidth(), picture_.PixelHeight()); }
 
 void PictureWidget::Follow(forms::Property property) {
   switch (property) {
     case forms::Property::Picture:
     case forms::Property::BackColor:
-    case forms::Property::Font:
-      update();
-      break;
+    case forms::Property::Font: update(); break;
     case forms::Property::MousePointer:
       if (picture_.MousePointer() == forms::PointerShape::Custom) {
         setCursor(Qt::ClosedHandCursor);
@@ -43,13 +38,11 @@ void PictureWidget::Follow(forms::Property property) {
         unsetCursor();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-forms::MouseEvent PictureWidget::ToModel(QPointF pixel, int button,
-                                         Qt::KeyboardModifiers modifiers) const {
+forms::MouseEvent PictureWidget::ToModel(QPointF pixel, int button, Qt::KeyboardModifiers modifiers) const {
   const Point user = forms::ToUser(picture_.Coordinates(), forms::PixelPoint{pixel.x(), pixel.y()});
   return forms::MouseEvent{button, ShiftOf(modifiers), user.x, user.y};
 }
@@ -90,8 +83,7 @@ void PictureWidget::wheelEvent(QWheelEvent* event) {
     return;
   }
   const forms::CoordinateSystem& system = picture_.Coordinates();
-  const forms::ScreenPoint corner =
-      forms::ScreenPointOf(picture_, Point{system.left, system.top});
+  const forms::ScreenPoint corner = forms::ScreenPointOf(picture_, Point{system.left, system.top});
   const QPointF pixel = event->position();
   const forms::WheelEvent wheel{static_cast<int>(std::floor(corner.x + pixel.x())),
                                 static_cast<int>(std::floor(corner.y + pixel.y())), delta};

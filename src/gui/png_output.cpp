@@ -15,8 +15,7 @@ namespace bexel::gui {
 
 QImage RenderPicture(const forms::PictureBox& picture) {
   EnsureGuiApplication();
-  QImage image(std::max(picture.PixelWidth(), 1), std::max(picture.PixelHeight(), 1),
-               QImage::Format_RGB32);
+  QImage image(std::max(picture.PixelWidth(), 1), std::max(picture.PixelHeight(), 1), QImage::Format_RGB32);
   QPainter painter(&image);
   PaintPictureBox(painter, picture);
   painter.end();
@@ -29,9 +28,7 @@ void RenderPicturePng(const forms::PictureBox& picture, const std::filesystem::p
 
 QImage GrabWidget(QWidget& widget) { return widget.grab().toImage(); }
 
-void GrabToPng(QWidget& widget, const std::filesystem::path& path) {
-  SavePng(GrabWidget(widget), path);
-}
+void GrabToPng(QWidget& widget, const std::filesystem::path& path) { SavePng(GrabWidget(widget), path); }
 
 void SavePng(const QImage& image, const std::filesystem::path& path) {
   QSaveFile file(QFile::decodeName(path.native().c_str()));

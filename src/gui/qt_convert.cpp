@@ -4,23 +4,17 @@
 
 namespace bexel::gui {
 
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QColor ToQColor(forms::Color color, const QPalette& palette) {
   if (!color.IsSystem()) return QColor(color.Red(), color.Green(), color.Blue());
   switch (color.Which()) {
-    case forms::SystemColor::Window:
-      return palette.color(QPalette::Active, QPalette::Base);
-    case forms::SystemColor::ButtonFace:
-      return palette.color(QPalette::Active, QPalette::Window);
-    case forms::SystemColor::WindowText:
-      return palette.color(QPalette::Active, QPalette::Text);
-    case forms::SystemColor::ButtonText:
-      break;
+    case forms::SystemColor::Window: return palette.color(QPalette::Active, QPalette::Base);
+    case forms::SystemColor::ButtonFace: return palette.color(QPalette::Active, QPalette::Window);
+    case forms::SystemColor::WindowText: return palette.color(QPalette::Active, QPalette::Text);
+    case forms::SystemColor::ButtonText: break;
   }
   return palette.color(QPalette::Active, QPalette::ButtonText);
 }
@@ -59,14 +53,10 @@ int Utf16Index(const QString& text, int codePointIndex) {
 
 int ButtonOf(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton:
-      return forms::kLeftButton;
-    case Qt::RightButton:
-      return forms::kRightButton;
-    case Qt::MiddleButton:
-      return forms::kMiddleButton;
-    default:
-      return 0;
+    case Qt::LeftButton: return forms::kLeftButton;
+    case Qt::RightButton: return forms::kRightButton;
+    case Qt::MiddleButton: return forms::kMiddleButton;
+    default: return 0;
   }
 }
 
@@ -91,8 +81,8 @@ int TwipsToPixels(int twips) {
 }
 
 QRect PixelRect(const forms::Control& control) {
-  return QRect(TwipsToPixels(control.Left()), TwipsToPixels(control.Top()),
-               TwipsToPixels(control.Width()), TwipsToPixels(control.Height()));
+  return QRect(TwipsToPixels(control.Left()), TwipsToPixels(control.Top()), TwipsToPixels(control.Width()),
+               TwipsToPixels(control.Height()));
 }
 
 }  // namespace bexel::gui

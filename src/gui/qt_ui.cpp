@@ -27,6 +27,7 @@ struct ButtonText {
   QMessageBox::ButtonRole role;
 };
 
+// clang-format off
 constexpr ButtonText kButtonTexts[] = {
     {MessageResult::Ok, "确定", QMessageBox::AcceptRole},
     {MessageResult::Cancel, "取消", QMessageBox::RejectRole},
@@ -36,6 +37,7 @@ constexpr ButtonText kButtonTexts[] = {
     {MessageResult::Yes, "是(&Y)", QMessageBox::YesRole},
     {MessageResult::No, "否(&N)", QMessageBox::NoRole},
 };
+// clang-format on
 
 const ButtonText& TextOf(MessageResult result) {
   for (const ButtonText& text : kButtonTexts) {
@@ -46,16 +48,11 @@ const ButtonText& TextOf(MessageResult result) {
 
 QMessageBox::Icon IconOf(forms::MessageIcon icon) {
   switch (icon) {
-    case forms::MessageIcon::Critical:
-      return QMessageBox::Critical;
-    case forms::MessageIcon::Question:
-      return QMessageBox::Question;
-    case forms::MessageIcon::Exclamation:
-      return QMessageBox::Warning;
-    case forms::MessageIcon::Information:
-      return QMessageBox::Information;
-    case forms::MessageIcon::None:
-      break;
+    case forms::MessageIcon::Critical: return QMessageBox::Critical;
+    case forms::MessageIcon::Question: return QMessageBox::Question;
+    case forms::MessageIcon::Exclamation: return QMessageBox::Warning;
+    case forms::MessageIcon::Information: return QMessageBox::Information;
+    case forms::MessageIcon::None: break;
   }
   return QMessageBox::NoIcon;
 }
@@ -72,9 +69,7 @@ MessageResult Dismissed(const std::vector<MessageResult>& offered) {
 // Keeps a view on the modal stack however its run ends.
 class ModalEntry {
  public:
-  ModalEntry(std::vector<FormView*>& stack, FormView& view) : stack_(stack) {
-    stack_.push_back(&view);
-  }
+  ModalEntry(std::vector<FormView*>& stack, FormView& view) : stack_(stack) { stack_.push_back(&view); }
   ~ModalEntry() { stack_.pop_back(); }
   ModalEntry(const ModalEntry&) = delete;
   ModalEntry& operator=(const ModalEntry&) = delete;
@@ -123,8 +118,8 @@ FormView* QtUi::ViewOf(const forms::Form& form) const {
   return nullptr;
 }
 
-MessageResult QtUi::MessageBox(std::string_view text, std::string_view title,
-                               forms::MessageIcon icon, MessageButtons buttons) {
+MessageResult QtUi::MessageBox(std::string_view text, std::string_view title, forms::MessageIcon icon,
+                               MessageButtons buttons) {
   QMessageBox box(TopWindow());
   box.setWindowTitle(ToQString(title));
   box.setText(ToQString(text));
@@ -171,12 +166,8 @@ void QtUi::PopupMenu(forms::Form& form, forms::MenuItem& menu) {
   if (chosen != nullptr) chosen->UserClick();
 }
 
-std::string QtUi::ClipboardText() const {
-  return ToUtf8(QGuiApplication::clipboard()->text());
-}
+std::string QtUi::ClipboardText() const { return ToUtf8(QGuiApplication::clipboard()->text()); }
 
-void QtUi::SetClipboardText(std::string text) {
-  QGuiApplication::clipboard()->setText(ToQString(text));
-}
+void QtUi::SetClipboardText(std::string text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
 
 }  // namespace bexel::gui

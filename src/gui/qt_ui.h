@@ -16,8 +16,8 @@ class QtUi : public forms::Ui {
  public:
   QtUi();
 
-  forms::MessageResult MessageBox(std::string_view text, std::string_view title,
-                                  forms::MessageIcon icon, forms::MessageButtons buttons) override;
+  forms::MessageResult MessageBox(std::string_view text, std::string_view title, forms::MessageIcon icon,
+                                  forms::MessageButtons buttons) override;
   // Creates the form's view, shows the form (Load, Activate) and runs the view modally until
   // the model hides or unloads the form. Afterwards the modal form under it, if any, is
   // activated again.

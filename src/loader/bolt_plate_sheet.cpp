@@ -64,7 +64,8 @@ void AddHole(BoltPlateSheet& sheet, const Frame& f, const BoltPlateOrder& o, dou
   const double r = o.solid ? d / 4 : d / 2;
   SheetPolyline hole{{}, true, kHoleLayer, 256, o.solid ? f.k * d / 2 : 0};
   if (o.diamond) {
-    for (auto [du, dv] : {std::pair{r, 0.0}, {0.0, r}, {-r, 0.0}, {0.0, -r}}) hole.points.push_back(f.At(u + du, v + dv));
+    for (auto [du, dv] : {std::pair{r, 0.0}, {0.0, r}, {-r, 0.0}, {0.0, -r}})
+      hole.points.push_back(f.At(u + du, v + dv));
   } else {
     for (int i = 0; i < kHoleSegments; ++i) {
       const double a = 2 * kPi * i / kHoleSegments;
@@ -159,28 +160,36 @@ BoltPlateSheet LayOutBoltPlate(const BoltPlateOrder& o, Point origin) {
   const double top = o.position == 0 ? 0 : o.position == 1 ? (L - H) / 2 : L - H;
   const double bottom = top + H, tf = o.flange, tw = o.web;
   sheet.polylines.push_back(Outline(f,
-                                    {{-B / 2, top}, {B / 2, top}, {B / 2, top + tf}, {tw / 2, top + tf},
-                                     {tw / 2, bottom - tf}, {B / 2, bottom - tf}, {B / 2, bottom}, {-B / 2, bottom},
-                                     {-B / 2, bottom - tf}, {-tw / 2, bottom - tf}, {-tw / 2, top + tf},
+                                    {{-B / 2, top},
+                                     {B / 2, top},
+                                     {B / 2, top + tf},
+                                     {tw / 2, top + tf},
+                                     {tw / 2, bottom - tf},
+                                     {B / 2, bottom - tf},
+                                     {B / 2, bottom},
+                                     {-B / 2, bottom},
+                                     {-B / 2, bottom - tf},
+                                     {-tw / 2, bottom - tf},
+                                     {-tw / 2, top + tf},
                                      {-B / 2, top + tf}},
                                     kHiddenLayer));
   const double ts = o.stiffenerThickness / 2, ls = o.stiffenerLength;
   if (o.stiffeners[0] && top > 0) {
-    sheet.polylines.push_back(
-        Outline(f, {{-ts, std::max(0.0, top - ls)}, {ts, std::max(0.0, top - ls)}, {ts, top}, {-ts, top}}, kHiddenLayer, 4));
+    sheet.polylines.push_back(Outline(
+        f, {{-ts, std::max(0.0, top - ls)}, {ts, std::max(0.0, top - ls)}, {ts, top}, {-ts, top}}, kHiddenLayer, 4));
   }
   if (o.stiffeners[1]) {
     const double mid = (top + bottom) / 2, reach = std::min(B / 2, tw / 2 + ls);
     for (double side : {1.0, -1.0}) {
-      sheet.polylines.push_back(Outline(f,
-                                        {{side * tw / 2, mid - ts}, {side * reach, mid - ts}, {side * reach, mid + ts},
-                                         {side * tw / 2, mid + ts}},
-                                        kHiddenLayer, 4));
+      sheet.polylines.push_back(Outline(
+          f, {{side * tw / 2, mid - ts}, {side * reach, mid - ts}, {side * reach, mid + ts}, {side * tw / 2, mid + ts}},
+          kHiddenLayer, 4));
     }
   }
   if (o.stiffeners[2] && bottom < L) {
-    sheet.polylines.push_back(Outline(
-        f, {{-ts, bottom}, {ts, bottom}, {ts, std::min(L, bottom + ls)}, {-ts, std::min(L, bottom + ls)}}, kHiddenLayer, 4));
+    sheet.polylines.push_back(
+        Outline(f, {{-ts, bottom}, {ts, bottom}, {ts, std::min(L, bottom + ls)}, {-ts, std::min(L, bottom + ls)}},
+                kHiddenLayer, 4));
   }
   // The shelf plate under the lower end, its outer corners cut.
   const bool shelf = o.joint == 0 && o.shelf > 0;

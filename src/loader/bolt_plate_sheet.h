@@ -32,8 +32,8 @@ struct BoltPlateOrder {
   bool diamond = false;
   bool solid = false;
   bool stiffeners[3] = {true, true, true};  // upper, middle, lower
-  std::string grade;  // "10.9"
-  double bolt = 0;    // M
+  std::string grade;                        // "10.9"
+  double bolt = 0;                          // M
   std::string friction;
   double holeAllowance = 0;
   std::string number;

@@ -17,8 +17,8 @@ enum class CommandStatus { Drawn, Done, Cancelled, Failed };
 
 // A value of a report detail: null, a flag, a count, a number, a text, a list of texts, a
 // point (written as [x, y]) or named points (written as an object of points).
-using DetailValue = std::variant<std::nullptr_t, bool, long long, double, std::string, std::vector<std::string>,
-                                 Point, std::vector<NamedPoint>>;
+using DetailValue = std::variant<std::nullptr_t, bool, long long, double, std::string, std::vector<std::string>, Point,
+                                 std::vector<NamedPoint>>;
 
 struct ReportDetail {
   std::string name;

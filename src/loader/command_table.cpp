@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "commands/command_rows.h"
 #include "common/text_ops.h"
 #include "loader/bolt_plate_command.h"
-#include "commands/command_rows.h"
 #include "loader/delete_commands.h"
 #include "loader/help_command.h"
 #include "loader/member_command.h"
@@ -37,8 +37,9 @@ std::span<const CommandRow> HostCommands() { return kHostCommands; }
 std::span<const CommandRow> ProgramCommands() { return kProgramCommands; }
 
 const CommandRow* FindCommand(std::span<const CommandRow> table, std::string_view fullName) {
-  const auto found = std::find_if(table.begin(), table.end(),
-                                  [fullName](const CommandRow& row) { return EqualsIgnoreCase(row.fullName, fullName); });
+  const auto found = std::find_if(table.begin(), table.end(), [fullName](const CommandRow& row) {
+    return EqualsIgnoreCase(row.fullName, fullName);
+  });
   return found == table.end() ? nullptr : &*found;
 }
 

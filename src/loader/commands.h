@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/short_names.h"
 #include "host/interfaces/application.h"
 #include "host/interfaces/command_set.h"
 #include "host/interfaces/registry.h"
-#include "commands/short_names.h"
 #include "loader/command_table.h"
 
 namespace bexel::loader {

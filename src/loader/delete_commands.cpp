@@ -66,7 +66,8 @@ CommandResult RunDeleteMembers(CommandContext& context) {
   std::set<std::string> blocks;
   int deleted = 0;
   for (const auto& entity : MemberEntities(*document->ModelSpace(), members, false)) {
-    if (const auto reference = std::dynamic_pointer_cast<host::BlockReference>(entity)) blocks.insert(reference->Name());
+    if (const auto reference = std::dynamic_pointer_cast<host::BlockReference>(entity))
+      blocks.insert(reference->Name());
     entity->Delete();
     ++deleted;
   }
@@ -100,7 +101,8 @@ CommandResult RunDeleteMarks(CommandContext& context) {
   // A member drawn as a block keeps its marks in its own block.
   std::set<std::string> blocks;
   for (const auto& entity : MemberEntities(*space, members, all)) {
-    if (const auto reference = std::dynamic_pointer_cast<host::BlockReference>(entity)) blocks.insert(reference->Name());
+    if (const auto reference = std::dynamic_pointer_cast<host::BlockReference>(entity))
+      blocks.insert(reference->Name());
   }
   auto drawingBlocks = document->Blocks();
   for (const std::string& name : blocks) deleteMarks(*drawingBlocks->Item(name));

@@ -20,7 +20,8 @@ CommandResult RunHelp(CommandContext& context) {
     names.push_back(help.Get<forms::TextBox>("txtNm", row).Text());
     saved.push_back(help.SavedName(row));
   }
-  for (const auto& evaluation : help.Evaluations()) evaluated.push_back(evaluation.expression + " → " + evaluation.result);
+  for (const auto& evaluation : help.Evaluations())
+    evaluated.push_back(evaluation.expression + " → " + evaluation.result);
   result.details = {{"names", names},
                     {"saved", saved},
                     {"registry", help.RegistryWrites()},

@@ -4,10 +4,10 @@
 #include "common/numbers.h"
 #include "loader/bill_of_materials.h"
 #include "loader/drawing_layers.h"
-#include "loader/session_guard.h"
 #include "loader/member_block.h"
 #include "loader/member_marks.h"
 #include "loader/member_order.h"
+#include "loader/session_guard.h"
 #include "loader/sheet_drawing.h"
 
 namespace bexel::loader {

@@ -30,16 +30,16 @@ struct MemberCommandOptions {
   std::optional<host::TrueColor> textColour = host::TrueColor{0, 255, 0};
   float textScale = 1;
   std::string textLayer = "H-文字";
-  double dimensionGap = 800;  // 8 mm on paper at 1:100
+  double dimensionGap = 800;              // 8 mm on paper at 1:100
   std::filesystem::path billOfMaterials;  // written once the member is drawn; empty: none
 };
 
 struct MemberCommandResult {
   CommandStatus status = CommandStatus::Cancelled;
-  std::vector<std::string> fields;   // the dialog's last answer
-  std::optional<MemberSheet> sheet;  // what was drawn
-  int entities = 0;                  // entities the command added to model space
-  std::string blockName;             // the member's block, when one was made
+  std::vector<std::string> fields;    // the dialog's last answer
+  std::optional<MemberSheet> sheet;   // what was drawn
+  int entities = 0;                   // entities the command added to model space
+  std::string blockName;              // the member's block, when one was made
   std::vector<std::string> problems;  // why the command failed, as printed
 };
 

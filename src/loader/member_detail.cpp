@@ -10,9 +10,9 @@
 namespace bexel::loader {
 namespace {
 
-constexpr double kRowHeight = 2;    // in text heights
-constexpr double kCellMargin = 1;   // each side of the widest text, in text heights
-constexpr double kTitleGap = 1.5;   // from the title's middle to the table's top
+constexpr double kRowHeight = 2;   // in text heights
+constexpr double kCellMargin = 1;  // each side of the widest text, in text heights
+constexpr double kTitleGap = 1.5;  // from the title's middle to the table's top
 
 struct Column {
   std::string header;
@@ -64,9 +64,7 @@ double TextWidth(const std::string& text, double height) {
 DetailDrawing LayOutDetail(const DetailOrder& order, const PartsList& list, Point corner) {
   const double h = order.textHeight;
   DetailDrawing detail;
-  const auto text = [&](std::string s, Point at) {
-    detail.texts.push_back(SheetText{std::move(s), at, h, 0});
-  };
+  const auto text = [&](std::string s, Point at) { detail.texts.push_back(SheetText{std::move(s), at, h, 0}); };
   const auto rule = [&](Point a, Point b) { detail.lines.push_back({a, b, kTextLayer, 256}); };
 
   std::vector<Column> columns = Columns(order, list);

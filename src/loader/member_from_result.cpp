@@ -126,9 +126,8 @@ DetailOrder ReadDetail(const Fields& f) {
 
 MemberOrder MemberFromResult(const Fields& f) {
   if (f.size() != kResultFieldCount || f[kKindField] != "1") {
-    throw RuntimeError(ErrorNumber::SubscriptOutOfRange,
-                       "构件结果应有" + std::to_string(kResultFieldCount) + "项并以“1”结束，收到" +
-                           std::to_string(f.size()) + "项");
+    throw RuntimeError(ErrorNumber::SubscriptOutOfRange, "构件结果应有" + std::to_string(kResultFieldCount) +
+                                                             "项并以“1”结束，收到" + std::to_string(f.size()) + "项");
   }
   MemberOrder order;
   order.specText = f[kSpecName];
@@ -151,10 +150,9 @@ MemberOrder MemberFromResult(const Fields& f) {
 
   const bool gable = type == kGableColumn;
   const bool columnTop = type == kColumn || type == kColumnBeam;
-  p.end1 = Plate(f, {.width = !gable}, kExtension1, kPlateWidth1, kPlateThickness1, kPlateSlope1, kInset1,
-                 kStiffener1);
-  p.end2 = Plate(f, {.extension = !columnTop, .width = !gable, .slope = type != kColumnBeam}, kExtension2,
-                 kPlateWidth2, kPlateThickness2, kPlateSlope2, kInset2, kStiffener2);
+  p.end1 = Plate(f, {.width = !gable}, kExtension1, kPlateWidth1, kPlateThickness1, kPlateSlope1, kInset1, kStiffener1);
+  p.end2 = Plate(f, {.extension = !columnTop, .width = !gable, .slope = type != kColumnBeam}, kExtension2, kPlateWidth2,
+                 kPlateThickness2, kPlateSlope2, kInset2, kStiffener2);
   p.centred = Checked(f, kCentred);
   ReadConnections(f, type, p);
 
@@ -164,8 +162,8 @@ MemberOrder MemberFromResult(const Fields& f) {
 
   order.label.annotationEnabled = !order.detail.on;
   order.label.annotationChecked = Checked(f, kAnnotateSection);
-  order.label.annotationHeight = IntegerIf(f, kSectionTextHeight, order.label.annotationEnabled &&
-                                                                       order.label.annotationChecked);
+  order.label.annotationHeight =
+      IntegerIf(f, kSectionTextHeight, order.label.annotationEnabled && order.label.annotationChecked);
   order.label.detailTextHeight = order.detail.textHeight;
   order.block = Checked(f, kBlock);
   order.dimensionSlope = Checked(f, kDimSlopeField);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-
 namespace bexel::loader {
 
 std::optional<long> MemberNumber(const host::Entity& entity) {
@@ -34,8 +33,8 @@ std::optional<long> MemberAt(host::Document& document, Point at, double toleranc
     const auto number = MemberNumber(*entity);
     if (!number) continue;
     const host::BoundingBox box = entity->GetBoundingBox();
-    if (at.x >= box.minPoint[0] - tolerance && at.x <= box.maxPoint[0] + tolerance && at.y >= box.minPoint[1] - tolerance &&
-        at.y <= box.maxPoint[1] + tolerance) {
+    if (at.x >= box.minPoint[0] - tolerance && at.x <= box.maxPoint[0] + tolerance &&
+        at.y >= box.minPoint[1] - tolerance && at.y <= box.maxPoint[1] + tolerance) {
       return number;
     }
   }

@@ -14,6 +14,7 @@ struct PartName {
 };
 
 // In the order a parts list gives them.
+// clang-format off
 constexpr std::array kPartNames = {
     PartName{"flange 1", "翼缘板1"},
     PartName{"flange 2", "翼缘板2"},
@@ -35,6 +36,7 @@ constexpr std::array kPartNames = {
     PartName{"right backing bar", "右垫板"},
     PartName{"backing bar", "垫板"},
 };
+// clang-format on
 
 std::size_t Rank(std::string_view term) {
   for (std::size_t i = 0; i < kPartNames.size(); ++i) {

@@ -30,7 +30,8 @@ MemberPlacement PlaceMember(const MemberOrder& order, Point start, std::optional
 
 MemberPlacement PlacementOf(const MemberOrder& order, Point start, std::optional<Point> end) {
   if (order.lengthFixed == end.has_value()) {
-    throw RuntimeError(ErrorNumber::InvalidCall, order.lengthFixed ? "构件已定长，不需要终点" : "构件未定长，需要指定终点");
+    throw RuntimeError(ErrorNumber::InvalidCall,
+                       order.lengthFixed ? "构件已定长，不需要终点" : "构件未定长，需要指定终点");
   }
   MemberPlacement placement{.start = start, .angle = order.params.angle, .length = 0};
   if (order.lengthFixed) {

@@ -56,17 +56,18 @@ void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation
   auto shown = [&](const char* name) { return Plus(elevation.Shown(elevation.points.At(name)), shift); };
   auto at = [&](Point direction, double d) { return PolarPoint(sheet.start, LineAngle({0, 0}, direction), d); };
 
-  sheet.dimensions.push_back({.aligned = true, .ext1 = sheet.start, .ext2 = sheet.end,
-                              .line = at(across, crosswise.high + gap)});
-  sheet.dimensions.push_back({.ext1 = shown("P1"), .ext2 = shown("Q1"), .line = at(along, lengthwise.low - gap),
-                              .rotation = theta + kPi / 2});
-  sheet.dimensions.push_back({.ext1 = shown("P2"), .ext2 = shown("Q2"), .line = at(along, lengthwise.high + gap),
+  sheet.dimensions.push_back(
+      {.aligned = true, .ext1 = sheet.start, .ext2 = sheet.end, .line = at(across, crosswise.high + gap)});
+  sheet.dimensions.push_back(
+      {.ext1 = shown("P1"), .ext2 = shown("Q1"), .line = at(along, lengthwise.low - gap), .rotation = theta + kPi / 2});
+  sheet.dimensions.push_back({.ext1 = shown("P2"),
+                              .ext2 = shown("Q2"),
+                              .line = at(along, lengthwise.high + gap),
                               .rotation = theta + kPi / 2});
 }
 
 void AddSlopeMark(MemberSheet& sheet, const MemberOrder& order, Point endOneTop) {
-  const SlopeMarkDrawing mark =
-      LayOutSlopeMark(endOneTop, order.slopeText, order.detail.on, order.detail.textHeight);
+  const SlopeMarkDrawing mark = LayOutSlopeMark(endOneTop, order.slopeText, order.detail.on, order.detail.textHeight);
   sheet.lines.insert(sheet.lines.end(), mark.lines.begin(), mark.lines.end());
   sheet.texts.insert(sheet.texts.end(), mark.texts.begin(), mark.texts.end());
 }
@@ -74,9 +75,9 @@ void AddSlopeMark(MemberSheet& sheet, const MemberOrder& order, Point endOneTop)
 // The detail stands to the right of everything drawn so far, its top level with the top.
 void AddDetail(MemberSheet& sheet, const MemberOrder& order, double gap) {
   const DrawnExtent drawn = ExtentOf(sheet);
-  const DetailDrawing detail = LayOutDetail(order.detail, ListParts(sheet.params, order.detail.numbering,
-                                                                    order.detail.firstNumber),
-                                            {drawn.right + 2 * gap, drawn.top});
+  const DetailDrawing detail =
+      LayOutDetail(order.detail, ListParts(sheet.params, order.detail.numbering, order.detail.firstNumber),
+                   {drawn.right + 2 * gap, drawn.top});
   sheet.lines.insert(sheet.lines.end(), detail.lines.begin(), detail.lines.end());
   sheet.texts.insert(sheet.texts.end(), detail.texts.begin(), detail.texts.end());
 }

@@ -15,9 +15,7 @@ constexpr const char* kEndPrompt = "指定终点";
 
 long ModelSpaceCount(host::Application& application) { return application.ActiveDocument()->ModelSpace()->Count(); }
 
-std::string PointText(const host::Coordinates& p) {
-  return FormatFixed(p.at(0), 1) + "," + FormatFixed(p.at(1), 1);
-}
+std::string PointText(const host::Coordinates& p) { return FormatFixed(p.at(0), 1) + "," + FormatFixed(p.at(1), 1); }
 
 // "INSERT name x,y xScale,yScale rotation" or "DIMENSION p1 p2 line rotation", entities from `first` on.
 std::vector<std::string> Described(host::ModelSpace& space, long first) {
@@ -91,8 +89,8 @@ PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_
 }
 
 CommandResult RunPurlin(CommandContext& context) {
-  const PurlinCommandResult purlin = RunPurlinCommand(context.bexel, context.application, context.registry,
-                                                      context.picker);
+  const PurlinCommandResult purlin =
+      RunPurlinCommand(context.bexel, context.application, context.registry, context.picker);
   CommandResult result;
   result.status = purlin.status;
   result.summary = purlin.status == CommandStatus::Drawn ? "节板已布置" : "节板未能布置";

@@ -32,7 +32,7 @@ struct PurlinCommandOptions {
 };
 
 struct PurlinCall {
-  std::string result;  // what QiangLin returned
+  std::string result;      // what QiangLin returned
   long entitiesAfter = 0;  // model space's count after the call
 };
 
@@ -40,9 +40,9 @@ struct PurlinCommandResult {
   CommandStatus status = CommandStatus::Cancelled;
   long baseCount = 0;
   std::vector<PurlinCall> calls;
-  std::string settings;  // the settings kept after a confirm
+  std::string settings;             // the settings kept after a confirm
   std::vector<std::string> layout;  // what the confirmed layout drew, entity by entity
-  int entities = 0;      // entities the layout added to model space
+  int entities = 0;                 // entities the layout added to model space
   std::vector<std::string> problems;
 };
 

@@ -62,7 +62,8 @@ void DrawPolyline(host::ModelSpace& modelSpace, const SheetPolyline& polyline, D
 
 void DrawBlock(host::ModelSpace& modelSpace, const SheetBlock& block, DrawnSheet& drawn) {
   HostCall(drawn, "图块", [&] {
-    auto entity = modelSpace.InsertBlock(P3(block.at), block.name, block.scale, block.scale, block.scale, block.rotation);
+    auto entity =
+        modelSpace.InsertBlock(P3(block.at), block.name, block.scale, block.scale, block.scale, block.rotation);
     Dress(*entity, block.layer);
   });
 }

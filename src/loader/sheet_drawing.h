@@ -13,8 +13,8 @@
 namespace bexel::loader {
 
 struct DrawnSheet {
-  int calls = 0;     // entities asked for
-  int failures = 0;  // of them not made (or not dressed) by the host
+  int calls = 0;                      // entities asked for
+  int failures = 0;                   // of them not made (or not dressed) by the host
   std::vector<std::string> messages;  // the host's refusals of the points and the label
 };
 

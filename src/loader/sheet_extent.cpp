@@ -53,8 +53,8 @@ DrawnExtent ExtentOfText(const SheetText& text) {
 }
 
 std::array<Point, 4> DimensionBand(const SheetDimension& d) {
-  const Point along = d.aligned ? Point{d.ext2.x - d.ext1.x, d.ext2.y - d.ext1.y}
-                                : Point{std::cos(d.rotation), std::sin(d.rotation)};
+  const Point along =
+      d.aligned ? Point{d.ext2.x - d.ext1.x, d.ext2.y - d.ext1.y} : Point{std::cos(d.rotation), std::sin(d.rotation)};
   const double norm = std::hypot(along.x, along.y);
   const Point u = norm == 0 ? Point{1, 0} : Point{along.x / norm, along.y / norm};
   const Point n{-u.y * kDimensionTextRoom, u.x * kDimensionTextRoom};
@@ -112,8 +112,8 @@ DrawnExtent ExtentOf(const MemberSheet& sheet) {
 }
 
 DrawnExtent ExtentOfDimension(const SheetDimension& d) {
-  const Point along = d.aligned ? Point{d.ext2.x - d.ext1.x, d.ext2.y - d.ext1.y}
-                                : Point{std::cos(d.rotation), std::sin(d.rotation)};
+  const Point along =
+      d.aligned ? Point{d.ext2.x - d.ext1.x, d.ext2.y - d.ext1.y} : Point{std::cos(d.rotation), std::sin(d.rotation)};
   const double norm = std::hypot(along.x, along.y);
   DrawnExtent extent;
   extent.Add(d.ext1);

@@ -33,7 +33,9 @@ struct ConfirmContext {
 using Row = forms::CheckRow<ConfirmContext>;
 
 Verdict NotEmpty(ConfirmContext& c, const Row& row) { return Verdict::PassIf(!Trim(c.Text(row.input)).empty()); }
-Verdict NoLeadingDigit(ConfirmContext& c, const Row& row) { return Verdict::PassIf(!NameStartsWithDigit(c.Text(row.input))); }
+Verdict NoLeadingDigit(ConfirmContext& c, const Row& row) {
+  return Verdict::PassIf(!NameStartsWithDigit(c.Text(row.input)));
+}
 Verdict NoBlank(ConfirmContext& c, const Row& row) { return Verdict::PassIf(!NameHasBlank(c.Text(row.input))); }
 
 constexpr auto IfEnabled = &forms::check_rules::InputEnabled<ConfirmContext>;

@@ -13,11 +13,11 @@ inline constexpr std::string_view kMemberNameMissingMessage = "请填写构件�
 inline constexpr std::string_view kFirstNumberMessage = "编号起始号需要1～999之间的整数。";
 
 struct ConfirmInputs {
-  std::string name;         // txtGJName
+  std::string name;  // txtGJName
   bool nameEnabled = false;
-  std::string count;        // txtGJNum
+  std::string count;  // txtGJNum
   bool countEnabled = false;
-  std::string textHeight;   // txtXTZiGao
+  std::string textHeight;  // txtXTZiGao
   bool textHeightEnabled = false;
   std::string firstNumber;  // txtID
   bool firstNumberEnabled = false;

@@ -1,7 +1,7 @@
 // The view of the member dialog's controls that its checks and records read.
+#include "common/text_ops.h"
 #include "member/form1.h"
 #include "member/form1_inputs.h"
-#include "common/text_ops.h"
 
 namespace bexel::member {
 

@@ -36,9 +36,9 @@ void Form1::WireExits() {
 }
 
 void Form1::Confirm() {
-  const ConfirmInputs in{Txt("txtGJName").Text(),  Ctl("txtGJName").Enabled(), Txt("txtGJNum").Text(),
-                         Ctl("txtGJNum").Enabled(),  Txt("txtXTZiGao").Text(), Ctl("txtXTZiGao").Enabled(),
-                         Txt("txtID").Text(),        Ctl("txtID").Enabled()};
+  const ConfirmInputs in{Txt("txtGJName").Text(),   Ctl("txtGJName").Enabled(), Txt("txtGJNum").Text(),
+                         Ctl("txtGJNum").Enabled(), Txt("txtXTZiGao").Text(),   Ctl("txtXTZiGao").Enabled(),
+                         Txt("txtID").Text(),       Ctl("txtID").Enabled()};
   const ConfirmOutcome outcome = RunConfirmChecks(in);
   if (const auto* failure = std::get_if<ConfirmFailure>(&outcome)) {
     forms::Control& box = Ctl(failure->focus);

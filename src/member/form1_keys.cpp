@@ -1,9 +1,9 @@
 // Typing and clicking helpers of the member dialog: the key filter of each input (a dropped key
 // beeps), the capitals of the section spec name, and the labels whose click exchanges the values of the
 // two member ends.
+#include "common/text_ops.h"
 #include "member/form1.h"
 #include "member/key_filters.h"
-#include "common/text_ops.h"
 
 namespace bexel::member {
 namespace {
@@ -16,6 +16,7 @@ struct Exchange {
 };
 
 // Label clicks that exchange the two values of a pair of end-plate inputs.
+// clang-format off
 constexpr Exchange kTextExchanges[] = {
     {"Label1", 0, "txtShen1", "txtShen2"},       {"Label1", 11, "txtShen1", "txtShen2"},
     {"Label1", 1, "txtKuanDu1", "txtKuanDu2"},   {"Label1", 10, "txtKuanDu1", "txtKuanDu2"},
@@ -23,6 +24,7 @@ constexpr Exchange kTextExchanges[] = {
     {"Label1", 4, "cboPoDu1", "cboPoDu2"},       {"Label1", 7, "cboPoDu1", "cboPoDu2"},
     {"Label1", 6, "txtNeiShou1", "txtNeiShou2"}, {"Label1", 9, "txtNeiShou1", "txtNeiShou2"},
 };
+// clang-format on
 
 }  // namespace
 

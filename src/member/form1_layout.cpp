@@ -155,11 +155,13 @@ constexpr std::string_view kListOnly[] = {"cboDuanBan", "cboYiBan", "cboMode1", 
 
 // Inputs that start unavailable because the check box that governs them starts unchecked (or,
 // for the connection inputs, because no type has been selected yet).
+// clang-format off
 constexpr std::string_view kDesignUnavailable[] = {
     "txtWidth2", "txtYiHou2", "cboDuanBan", "cboYiBan",
     "txtZuoGao", "txtZuoHou", "txtZuoShen", "txtZuoXia", "chkXiaGuaZuo",
     "txtGJName", "txtGJNum", "txtXTZiGao", "chkGouJian", "chkFenJian", "chkID", "txtID",
 };
+// clang-format on
 
 }  // namespace
 

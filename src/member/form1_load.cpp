@@ -7,8 +7,8 @@
 #include "common/paths.h"
 #include "member/form1.h"
 #include "member/form1_inputs.h"
-#include "member/restore_rules.h"
 #include "member/member_types.h"
+#include "member/restore_rules.h"
 #include "session/session.h"
 
 namespace bexel::member {

@@ -16,12 +16,14 @@ namespace {
 
 // Text boxes whose every change redraws. The member name is among them so that a banner about
 // it goes away as soon as the name is corrected.
+// clang-format off
 constexpr std::string_view kRedrawTexts[] = {
     "txtDingChang", "txtFuBanHou", "txtGJNum",   "txtJieMian1", "txtJieMian2", "txtKuanDu1", "txtKuanDu2",
     "txtNeiShou1",  "txtNeiShou2", "txtShen1",   "txtShen2",    "txtWidth1",   "txtWidth2",  "txtXTZiGao",
     "txtYiHou1",    "txtYiHou2",   "txtYouGao",  "txtYouHou",   "txtYouShen",  "txtYouXia",  "txtZiGaoJM",
     "txtZuoGao",    "txtZuoHou",   "txtZuoShen", "txtZuoXia",   "txtGJName",
 };
+// clang-format on
 
 // Combo boxes whose choice of an item redraws.
 constexpr std::string_view kRedrawPicks[] = {"cboDuanBan", "cboYiBan", "cboMode1", "cboMode2"};
@@ -66,8 +68,8 @@ void Form1::WireOptions() {
     FocusInput(Ctl("txtZiGaoJM"));
     YuLan();
   });
-  for (const auto& [check, input] : {std::pair{"chkID", "txtID"}, std::pair{"chkXiaGuaZuo", "txtZuoXia"},
-                                     std::pair{"chkXiaGuaYou", "txtYouXia"}}) {
+  for (const auto& [check, input] :
+       {std::pair{"chkID", "txtID"}, std::pair{"chkXiaGuaZuo", "txtZuoXia"}, std::pair{"chkXiaGuaYou", "txtYouXia"}}) {
     WireCheckBox(check, [this, check = check, input = input] {
       SetAvailable(input, Checked(check));
       YuLan();
@@ -111,8 +113,8 @@ void Form1::AngleCheckRule() {
   if (Checked("chkAngle")) {
     SetAvailable(angle, true);
     FocusInput(angle);
-    const bool joint = (Ctl("chkZuoJie").Enabled() && Checked("chkZuoJie")) ||
-                       (Ctl("chkYouJie").Enabled() && Checked("chkYouJie"));
+    const bool joint =
+        (Ctl("chkZuoJie").Enabled() && Checked("chkZuoJie")) || (Ctl("chkYouJie").Enabled() && Checked("chkYouJie"));
     SetAvailable("chkDimPoDu", !joint && SlopeIsStandard());
     angle.SetDropDownRows(angle.ListCount());
   } else {
@@ -156,8 +158,8 @@ void Form1::RightJointRule() {
 void Form1::EndTwoRule() {
   auto& frame = Get<forms::Frame>("Frame1", 8);
   if (AnyJointChecked()) {
-    for (const auto& [name, index] : {std::pair{"chkDimPoDu", forms::kNoIndex}, std::pair{"Label1", 11},
-                                      std::pair{"txtShen2", forms::kNoIndex}}) {
+    for (const auto& [name, index] :
+         {std::pair{"chkDimPoDu", forms::kNoIndex}, std::pair{"Label1", 11}, std::pair{"txtShen2", forms::kNoIndex}}) {
       SetAvailable(name, false, index);
     }
     frame.SetCaption("顶板特征");

@@ -81,8 +81,8 @@ void Form1::ClearPicture() {
 }
 
 bool Form1::DrawMember() {
-  const preview::PreviewOutcome outcome = preview::DrawMemberPreview(
-      Pic(), PreviewInputsOf(*inputs_), view_, outlines_, preview::HostOutlines(ui(), MessageTitle()));
+  const preview::PreviewOutcome outcome = preview::DrawMemberPreview(Pic(), PreviewInputsOf(*inputs_), view_, outlines_,
+                                                                     preview::HostOutlines(ui(), MessageTitle()));
   previewPoints_ = outcome.points;
   if (outcome.weights) {
     Get<forms::Label>("lbMeiMi").SetCaption(outcome.weights->perMetre);

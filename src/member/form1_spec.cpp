@@ -69,11 +69,8 @@ void Form1::PickSpec() {
 
 void Form1::AddSpec() {
   switch (specs_.Add(Trim(Txt("txtGuiGe").Text()))) {
-    case AddOutcome::Ignored:
-      return;
-    case AddOutcome::AlreadyPresent:
-      ui().Information(kSpecAlreadyInSetMessage, MessageTitle());
-      return;
+    case AddOutcome::Ignored: return;
+    case AddOutcome::AlreadyPresent: ui().Information(kSpecAlreadyInSetMessage, MessageTitle()); return;
     case AddOutcome::Added:
       ShowSpecSet(-1);
       // Selecting the new entry applies it, as a pick from the list does.

@@ -20,11 +20,11 @@ enum class BottomLabel { Off, Kept, On };
 
 // One column of the type table.
 struct Form1::TypeRules {
-  bool sectionPairs;      // chkJieMian, chkWidth, chkYiHou; their second boxes while checked
-  int centred;            // chkDuiZhong
-  bool slope;             // chkAngle; cboAngle while it is checked
+  bool sectionPairs;  // chkJieMian, chkWidth, chkYiHou; their second boxes while checked
+  int centred;        // chkDuiZhong
+  bool slope;         // chkAngle; cboAngle while it is checked
   AngleList angleList;
-  bool slopeDimension;    // chkDimPoDu available for a standard slope
+  bool slopeDimension;  // chkDimPoDu available for a standard slope
   std::string_view endTwoCaption;
   bool extension2;        // Label1(11), txtShen2
   bool plateWidths;       // Label1(1), Label1(10), txtKuanDu1, txtKuanDu2
@@ -34,13 +34,14 @@ struct Form1::TypeRules {
   bool leftJoint;         // chkZuoJie; the left inputs while it is checked
   RightJoint rightJoint;
   BottomLabel bottomLabel;  // lbXia
-  bool flangeFactor;      // chkYiBan (unless the detail drawing is on); cboYiBan while checked
+  bool flangeFactor;        // chkYiBan (unless the detail drawing is on); cboYiBan while checked
 };
 
 namespace {
 
 using TypeRules = Form1::TypeRules;
 
+// clang-format off
 constexpr std::array<TypeRules, kMemberTypeCount> kTypes = {{
     {true, 0, true, AngleList::Beam, true, "端板2特征", true, true, true, false, false, false, RightJoint::None,
      BottomLabel::Off, true},
@@ -51,6 +52,7 @@ constexpr std::array<TypeRules, kMemberTypeCount> kTypes = {{
     {false, 1, false, AngleList::Kept, false, "端板2特征", true, false, true, true, false, false, RightJoint::None,
      BottomLabel::Off, false},
 }};
+// clang-format on
 
 constexpr int kRightJointFullWidth = 1050;
 constexpr int kRightJointBoxWidth = 240;

@@ -8,6 +8,7 @@ namespace {
 
 using K = InputKind;
 
+// clang-format off
 constexpr InputDefault kInputs[] = {
     {"txtGuiGe", K::TextBox, "H400~300x200x6x10/12"},
     {"txtGouJianName", K::TextBox, "H", -1, 2},
@@ -67,6 +68,7 @@ constexpr InputDefault kInputs[] = {
     {"txtID", K::TextBox, "100", -1, 3},
     {"chkDimPoDu", K::CheckBox, "0"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -79,9 +81,10 @@ const InputDefault* FindInput(std::string_view control) {
 }
 
 const std::vector<std::string>& ComboItems(std::string_view control) {
-  static const std::vector<std::string> thickness = {"0", "8", "10", "12", "14", "16", "20", "24", "26", "30", "40", "50"};
-  static const std::vector<std::string> slope = {"50", "30", "20", "15", "12.5", "12", "10", "0",
-                                                 "-10", "-12", "-12.5", "-15", "-20", "-30", "-50"};
+  static const std::vector<std::string> thickness = {"0",  "8",  "10", "12", "14", "16",
+                                                     "20", "24", "26", "30", "40", "50"};
+  static const std::vector<std::string> slope = {"50",  "30",  "20",    "15",  "12.5", "12",  "10", "0",
+                                                 "-10", "-12", "-12.5", "-15", "-20",  "-30", "-50"};
   static const std::vector<std::string> factor = {"2", "3", "4", "5"};
   static const std::vector<std::string> stiffener = {"1", "2", "3", "无"};
   static const std::vector<std::string> none;

@@ -16,6 +16,7 @@ struct FilterRule {
   std::u32string_view others;
 };
 
+// clang-format off
 constexpr FilterRule kRules[] = {
     {KeyFilter::Digits, true, false, kEditingKeys},
     {KeyFilter::SignedDigits, true, false, U"-\x08\x03\x16\x18"},
@@ -24,12 +25,14 @@ constexpr FilterRule kRules[] = {
     {KeyFilter::SpecName, false, true, kEditingKeys},
     {KeyFilter::FirstNumber, true, false, U"\x08"},
 };
+// clang-format on
 
 struct ControlFilter {
   std::string_view control;
   KeyFilter filter;
 };
 
+// clang-format off
 constexpr ControlFilter kControls[] = {
     {"txtJieMian1", KeyFilter::Digits},  {"txtJieMian2", KeyFilter::Digits},
     {"txtWidth1", KeyFilter::Digits},    {"txtWidth2", KeyFilter::Digits},
@@ -47,6 +50,7 @@ constexpr ControlFilter kControls[] = {
     {"cboPoDu2", KeyFilter::Slope},      {"cboAngle", KeyFilter::Angle},
     {"txtGouJianName", KeyFilter::SpecName}, {"txtID", KeyFilter::FirstNumber},
 };
+// clang-format on
 
 }  // namespace
 

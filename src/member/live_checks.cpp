@@ -154,7 +154,9 @@ Verdict LengthAfterInsets(LiveContext& c, const Row&) {
   return Verdict::PassIf(l - kShortestMember >= insets);
 }
 
-Verdict NoLeadingDigit(LiveContext& c, const Row& row) { return Verdict::PassIf(!NameStartsWithDigit(c.Value(row.input))); }
+Verdict NoLeadingDigit(LiveContext& c, const Row& row) {
+  return Verdict::PassIf(!NameStartsWithDigit(c.Value(row.input)));
+}
 Verdict NoBlank(LiveContext& c, const Row& row) { return Verdict::PassIf(!NameHasBlank(c.Value(row.input))); }
 // A left or a right connection enabled and checked.
 Verdict OneConnection(LiveContext& c, const Row&) { return Verdict::PassIf(c.On("chkZuoJie") || c.On("chkYouJie")); }
@@ -222,7 +224,8 @@ constexpr Row kLiveChecks[] = {
 };
 // clang-format on
 static_assert(std::size(kLiveChecks) == 42);
-static_assert(kLiveChecks[kSecondWidthRow - 1].input == "txtWidth2" && kLiveChecks[kLengthRow - 1].input == "txtDingChang");
+static_assert(kLiveChecks[kSecondWidthRow - 1].input == "txtWidth2" &&
+              kLiveChecks[kLengthRow - 1].input == "txtDingChang");
 
 }  // namespace
 

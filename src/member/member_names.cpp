@@ -5,8 +5,8 @@
 
 #include "common/error.h"
 #include "common/like_pattern.h"
-#include "member/member_types.h"
 #include "common/text_ops.h"
+#include "member/member_types.h"
 
 namespace bexel::member {
 namespace {

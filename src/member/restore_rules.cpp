@@ -10,16 +10,16 @@ namespace bexel::member {
 namespace {
 
 enum class Rule {
-  Text,          // control := field
-  OnWhenOne,     // field "1" → check box on
-  OffWhenZero,   // field "0" → check box off
-  CheckValue,    // check box := field ("1" on, anything else off)
+  Text,         // control := field
+  OnWhenOne,    // field "1" → check box on
+  OffWhenZero,  // field "0" → check box off
+  CheckValue,   // check box := field ("1" on, anything else off)
   DisableWhenZero,
-  Factor,        // a list item of the combo → its text, anything else → item 0
-  Stiffener,     // a list position 0..3 → the combo's position, anything else ignored
-  EndPair,       // control, other := field, other field; exchanged for a beam
-  Heights,       // like EndPair, but exchanged only for a tapered beam with both heights given
-  LastNames,     // the four remembered names, when the field holds them
+  Factor,     // a list item of the combo → its text, anything else → item 0
+  Stiffener,  // a list position 0..3 → the combo's position, anything else ignored
+  EndPair,    // control, other := field, other field; exchanged for a beam
+  Heights,    // like EndPair, but exchanged only for a tapered beam with both heights given
+  LastNames,  // the four remembered names, when the field holds them
 };
 
 struct RestoreRule {
@@ -31,6 +31,7 @@ struct RestoreRule {
 };
 
 // In the order the dialog applies them (after the member type has been selected).
+// clang-format off
 constexpr RestoreRule kRules[] = {
     {Rule::Text, kSpecName, "txtGouJianName"},
     {Rule::OffWhenZero, kTaperedDepth, "chkJieMian"},
@@ -82,6 +83,7 @@ constexpr RestoreRule kRules[] = {
     {Rule::Text, kLeftHangLength, "txtZuoXia"},
     {Rule::Text, kRightHangLength, "txtYouXia"},
 };
+// clang-format on
 
 class Plan {
  public:
@@ -98,15 +100,24 @@ class Plan {
     const std::string& value = stored_[r.field];
     switch (r.rule) {
       case Rule::Text: return Text(r.control, value);
-      case Rule::OnWhenOne: if (value == "1") Check(r.control, 1); return;
-      case Rule::OffWhenZero: if (value == "0") Check(r.control, 0); return;
+      case Rule::OnWhenOne:
+        if (value == "1") Check(r.control, 1);
+        return;
+      case Rule::OffWhenZero:
+        if (value == "0") Check(r.control, 0);
+        return;
       case Rule::CheckValue: return Check(r.control, value == "1" ? 1 : 0);
-      case Rule::DisableWhenZero: if (value == "0") steps_.push_back({RestoreAction::Disable, std::string(r.control), "", 0}); return;
+      case Rule::DisableWhenZero:
+        if (value == "0") steps_.push_back({RestoreAction::Disable, std::string(r.control), "", 0});
+        return;
       case Rule::Factor: return Factor(r.control, value);
-      case Rule::Stiffener: if (IntegerInRange(value, 0, 3)) ListIndex(r.control, CInt(value)); return;
+      case Rule::Stiffener:
+        if (IntegerInRange(value, 0, 3)) ListIndex(r.control, CInt(value));
+        return;
       case Rule::EndPair: return Pair(r, type_ == kBeam);
-      case Rule::Heights: return Pair(r, type_ == kBeam && stored_[kTaperedDepth] == "1" && !value.empty() &&
-                                             !stored_[r.otherField].empty());
+      case Rule::Heights:
+        return Pair(
+            r, type_ == kBeam && stored_[kTaperedDepth] == "1" && !value.empty() && !stored_[r.otherField].empty());
       case Rule::LastNames: return RememberedNames(value);
     }
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "common/numbers.h"
 #include "common/like_pattern.h"
+#include "common/numbers.h"
 #include "common/text_ops.h"
 
 namespace bexel::member {
@@ -12,13 +12,13 @@ namespace {
 
 // Where a settings field comes from when the dialog is confirmed.
 enum class Source {
-  Text,        // the trimmed text of `control`
-  Check,       // "1" when `control` is checked, else "0"
-  Factor,      // the text of combo `control` as shown while check box `check` is on, else ""
-  ListIndex,   // the list position of `control`
-  Type,        // the member type
-  LastNames,   // the remembered names
-  Name,        // the confirmed values
+  Text,       // the trimmed text of `control`
+  Check,      // "1" when `control` is checked, else "0"
+  Factor,     // the text of combo `control` as shown while check box `check` is on, else ""
+  ListIndex,  // the list position of `control`
+  Type,       // the member type
+  LastNames,  // the remembered names
+  Name,       // the confirmed values
   Count,
   TextHeight,
   FirstNumber,
@@ -31,6 +31,7 @@ struct FieldSource {
   std::string_view check = {};
 };
 
+// clang-format off
 constexpr FieldSource kSources[] = {
     {kSpecName, Source::Text, "txtGouJianName"},
     {kTaperedDepth, Source::Check, "chkJieMian"},
@@ -90,6 +91,7 @@ constexpr FieldSource kSources[] = {
     {kLeftHangLength, Source::Text, "txtZuoXia"},
     {kRightHangLength, Source::Text, "txtYouXia"},
 };
+// clang-format on
 static_assert(std::size(kSources) == kSettingsFieldCount);
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
@@ -122,7 +124,8 @@ std::string JoinFields(const std::string* begin, const std::string* end) {
 
 }  // namespace
 
-MemberSettings CollectSettings(const CheckInputs& dialog, const LastNames& lastNames, const ConfirmedValues& confirmed) {
+MemberSettings CollectSettings(const CheckInputs& dialog, const LastNames& lastNames,
+                               const ConfirmedValues& confirmed) {
   MemberSettings settings;
   for (const FieldSource& row : kSources) settings[row.field] = FieldValue(row, dialog, lastNames, confirmed);
   return settings;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/numbers.h"
-#include "member/spec_text.h"
 #include "common/text_ops.h"
+#include "member/spec_text.h"
 
 namespace bexel::member {
 
@@ -54,9 +54,7 @@ void SpecSet::Load(std::string_view line) {
 
 std::string SpecSet::Line() const { return JoinText(entries_, kFieldSeparator); }
 
-void SpecSet::InsertFirst(std::string text) {
-  entries_.insert(entries_.begin(), std::move(text));
-}
+void SpecSet::InsertFirst(std::string text) { entries_.insert(entries_.begin(), std::move(text)); }
 
 void SpecSet::CutToLimit() {
   if (entries_.size() > kSpecSetLimit) entries_.resize(kSpecSetLimit);

@@ -59,9 +59,9 @@ class SpecSet {
 
 // The buttons and the selection of the list after a redraw that found the current spec valid.
 struct SpecListState {
-  int selected = -1;                // list index to select, -1 for none
-  bool addEnabled = true;           // cmdAdd
-  std::optional<bool> delEnabled;   // cmdDel; nothing: leave it as it is (empty set)
+  int selected = -1;               // list index to select, -1 for none
+  bool addEnabled = true;          // cmdAdd
+  std::optional<bool> delEnabled;  // cmdDel; nothing: leave it as it is (empty set)
 };
 SpecListState SyncSpecList(const SpecSet& set, std::string_view currentSpec);
 

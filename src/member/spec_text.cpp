@@ -113,7 +113,8 @@ std::string NormalizeSpecText(std::string_view text) {
   const std::size_t nameLength = t.size() > 1 && IsAsciiLetter(t[1]) ? 2 : 1;
   const std::vector<std::string> parts = SplitText(std::string_view(t).substr(nameLength), 'X');
   if (parts.size() != 4 && parts.size() != 5) return "";
-  const auto heights = NormalizePair(WithoutParentheses(parts[0]), '~', [](auto& v) { return IntegerPartIn(v, kHeights); });
+  const auto heights =
+      NormalizePair(WithoutParentheses(parts[0]), '~', [](auto& v) { return IntegerPartIn(v, kHeights); });
   const auto widths = NormalizePair(parts[1], '/', [](auto& v) { return IntegerPartIn(v, kWidths); });
   const auto flanges = NormalizePair(parts[3], '/', [](auto& v) { return WholeNumberIn(v, kFlanges); });
   if (!heights || !widths || !WholeNumberIn(parts[2], kWeb) || !flanges) return "";

@@ -10,7 +10,7 @@ namespace bexel::member {
 
 // The section inputs of the dialog. A second value counts only while its check box is on.
 struct SectionInputs {
-  std::string name;  // txtGouJianName
+  std::string name;           // txtGouJianName
   bool taperedDepth = false;  // chkJieMian
   std::string height1, height2;
   bool twoWidths = false;  // chkWidth

@@ -30,8 +30,8 @@ bool IsStandardSlopeOnTypeSwitch(std::string_view text) {
 }
 
 const std::vector<std::string>& BeamAngleList() {
-  static const std::vector<std::string> list = {"90度", "270度", "50",  "30",  "20",    "15",  "12.5", "12", "10",
-                                                "0",    "-10",   "-12", "-12.5", "-15", "-20",  "-30", "-50"};
+  static const std::vector<std::string> list = {"90度", "270度", "50",  "30",    "20",  "15",  "12.5", "12", "10",
+                                                "0",    "-10",   "-12", "-12.5", "-15", "-20", "-30",  "-50"};
   return list;
 }
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/error_trap.h"
 #include "common/text_ops.h"
+#include "forms/error_trap.h"
 #include "plugin/cls_bexel.h"
 #include "plugin/module_state.h"
 #include "session/session.h"

@@ -55,8 +55,7 @@ void BuildColumnCorners(const Frame& f, MemberElevation& out, double e) {
 }
 
 // The connection plate on the flange-2 side from F along the axis: F1..F4.
-void BuildRightPlate(const Frame& f, MemberElevation& out, Point plateF, double e, double t,
-                     double length) {
+void BuildRightPlate(const Frame& f, MemberElevation& out, Point plateF, double e, double t, double length) {
   const double theta = f.theta;
   const Point f1 = PolarPoint(plateF, theta, e);
   const Point f2 = PolarPoint(f1, theta - kPi / 2, t);
@@ -88,8 +87,8 @@ double BuildFlangeTwo(const Frame& f, MemberElevation& out) {
 
 // A 24 × 50 bar behind a hung-down plate, 40 along the axis from the plate's lower outer
 // corner, on the side `outward`.
-void DrawBackingBar(const Frame& f, MemberElevation& out, const char* name, Point corner,
-                    double outward, Colour colour) {
+void DrawBackingBar(const Frame& f, MemberElevation& out, const char* name, Point corner, double outward,
+                    Colour colour) {
   const Point j = PolarPoint(corner, f.theta, 40);
   const Point j1 = PolarPoint(j, outward, f.backing);
   Draw(out, colour, {j, j1, PolarPoint(j1, f.theta, 50), PolarPoint(j, f.theta, 50)});
@@ -108,17 +107,14 @@ struct ConnectionRib {
   Point cap1, cap2;
 };
 
-void DrawConnectionRib(const Frame& f, MemberElevation& out, const ConnectionRib& rib, int e,
-                       int t) {
+void DrawConnectionRib(const Frame& f, MemberElevation& out, const ConnectionRib& rib, int e, int t) {
   const RibPattern pattern = f.p.end2.ribs;
   if (e <= 0 || pattern == RibPattern::None) return;
   const auto onCap = [&](Point from) {
     return LineIntersection(from, PolarPoint(from, f.theta, 10), rib.cap1, rib.cap2);
   };
   switch (pattern) {
-    case RibPattern::One:
-      Draw(out, Colour::Cyan, {rib.top, PolarPoint(rib.corner, rib.capInward, e)});
-      break;
+    case RibPattern::One: Draw(out, Colour::Cyan, {rib.top, PolarPoint(rib.corner, rib.capInward, e)}); break;
     case RibPattern::Two: {
       const Point g = PolarPoint(rib.top, rib.across, 100);
       Draw(out, Colour::Cyan, {rib.top, g, onCap(g)});
@@ -150,8 +146,7 @@ double BuildBoth(const Frame& f, MemberElevation& out) {
   const Point a = PolarPoint(p2, theta - kPi / 2, f.tf1);
   const Point b = PolarPoint(a, theta, left.extension);
   const Point c = PolarPoint(b, theta + kPi / 2, f.tLeft);
-  const Point d = PolarPoint(
-      c, theta + kPi, IntegerSum({left.beamHeight, 2 * left.extension, left.HangDown()}));
+  const Point d = PolarPoint(c, theta + kPi, IntegerSum({left.beamHeight, 2 * left.extension, left.HangDown()}));
   const Point e = PolarPoint(d, theta - kPi / 2, f.tLeft);
   Put(out, {{"A", a}, {"B", b}, {"C'", c}, {"D'", d}, {"E'", e}});
   Draw(out, Colour::Magenta, {b, c, d, e, b});
@@ -163,11 +158,9 @@ double BuildBoth(const Frame& f, MemberElevation& out) {
   if (f.tf1 > f.tLeft) out.segments.push_back({flangeEnd, d, Colour::White});
   if (left.HangDown() > 0) DrawBackingBar(f, out, "J", d, theta + kPi / 2, Colour::Magenta);
 
-  const Point plateF = MeetAlong(a, f.phi2, PolarPoint(a, theta - kPi / 2, p.h2 - f.tf1 - f.tf2),
-                                 theta);
+  const Point plateF = MeetAlong(a, f.phi2, PolarPoint(a, theta - kPi / 2, p.h2 - f.tf1 - f.tf2), theta);
   BuildRightPlate(f, out, plateF, right.extension, f.tRight,
-                  IntegerSum({right.extension, right.beamHeight, right.extension,
-                              right.HangDown()}));
+                  IntegerSum({right.extension, right.beamHeight, right.extension, right.HangDown()}));
   const double gamma = BuildFlangeTwo(f, out);
   const Point f1 = out.points.At("F1");
   const Point f3 = out.points.At("F3");
@@ -190,10 +183,8 @@ double BuildBoth(const Frame& f, MemberElevation& out) {
   Draw(out, Colour::Cyan, {n1, n2});
   Draw(out, Colour::Cyan, {n1s, n2s});
 
-  DrawConnectionRib(f, out, {b, theta - kPi / 2, a, f.phi2, a, plateF}, left.extension,
-                    left.thickness);
-  DrawConnectionRib(f, out, {f1, theta + kPi / 2, plateF, f.phi2 + kPi, a, plateF},
-                    right.extension, right.thickness);
+  DrawConnectionRib(f, out, {b, theta - kPi / 2, a, f.phi2, a, plateF}, left.extension, left.thickness);
+  DrawConnectionRib(f, out, {f1, theta + kPi / 2, plateF, f.phi2 + kPi, a, plateF}, right.extension, right.thickness);
   if (p.end1.ribs != RibPattern::None && left.extension >= 70) DrawCornerMark(f, out, a, f.phi2);
   if (p.end2.ribs != RibPattern::None && right.extension >= 70) {
     DrawCornerMark(f, out, plateF, f.phi2 + kPi);
@@ -222,8 +213,7 @@ double BuildSingleColumn(const Frame& f, MemberElevation& out) {
   const Point f3 = out.points.At("F3");
   const Point f4 = out.points.At("F4");
   // On flange 2's inner face, the connected beam's height below the end-2 plate line.
-  const Point n2 =
-      PolarPoint(plateF, theta + kPi, c.beamHeight / std::fabs(std::sin(theta - f.phi2)));
+  const Point n2 = PolarPoint(plateF, theta + kPi, c.beamHeight / std::fabs(std::sin(theta - f.phi2)));
   const double gamma = BuildFlangeTwo(f, out);
   if (c.HangDown() > 0) DrawBackingBar(f, out, "J", f3, theta - kPi / 2, Colour::Yellow);
 
@@ -246,10 +236,18 @@ double BuildSingleColumn(const Frame& f, MemberElevation& out) {
   out.segments.push_back({w1, w3, Colour::Green});
 
   const Point w2 = MeetAlong(f4, theta + kPi / 2, a, theta);
-  Put(out, {{"A", a}, {"Y1", y1}, {"Y2", y2}, {"N1", n1}, {"N2", n2}, {"N1'", n1s},
-            {"N2'", n2s}, {"W1", w1}, {"W2", w2}, {"W3", w3}, {"W4", y2}});
-  DrawConnectionRib(f, out, {f1, theta + kPi / 2, plateF, f.phi2 + kPi, p2, plateF},
-                    c.extension, c.thickness);
+  Put(out, {{"A", a},
+            {"Y1", y1},
+            {"Y2", y2},
+            {"N1", n1},
+            {"N2", n2},
+            {"N1'", n1s},
+            {"N2'", n2s},
+            {"W1", w1},
+            {"W2", w2},
+            {"W3", w3},
+            {"W4", y2}});
+  DrawConnectionRib(f, out, {f1, theta + kPi / 2, plateF, f.phi2 + kPi, p2, plateF}, c.extension, c.thickness);
   if (p.end2.ribs != RibPattern::None && c.extension >= 70) {
     DrawCornerMark(f, out, plateF, f.phi2 + kPi);
   }
@@ -257,9 +255,7 @@ double BuildSingleColumn(const Frame& f, MemberElevation& out) {
 }
 
 // The point of the line a–b with the picture x of `at`.
-Point AtSameX(Point at, Point a, Point b) {
-  return LineIntersection(at, {at.x, at.y + 10}, a, b);
-}
+Point AtSameX(Point at, Point a, Point b) { return LineIntersection(at, {at.x, at.y + 10}, a, b); }
 
 // A column-type beam: its bottom connection plate, cap plate and stiffener follow the
 // picture's axes, since the member below it stands upright.
@@ -305,11 +301,19 @@ double BuildColumnBeam(const Frame& f, MemberElevation& out) {
   out.segments.push_back({w1, w3, Colour::Green});
 
   const Point w2 = MeetAlong(f4, theta + kPi / 2, a, theta);
-  Put(out, {{"A", a}, {"Y1", y1}, {"Y2", y2}, {"N1", n1}, {"N2", n2}, {"N1'", n1s},
-            {"N2'", n2s}, {"W1", w1}, {"W2", w2}, {"W3", w3}, {"W4", y2}});
+  Put(out, {{"A", a},
+            {"Y1", y1},
+            {"Y2", y2},
+            {"N1", n1},
+            {"N2", n2},
+            {"N1'", n1s},
+            {"N2'", n2s},
+            {"W1", w1},
+            {"W2", w2},
+            {"W3", w3},
+            {"W4", y2}});
   if (capped) {
-    DrawConnectionRib(f, out, {f1, theta + kPi / 2, plateF, f.phi2 + kPi, p2, plateF},
-                      c.extension, c.thickness);
+    DrawConnectionRib(f, out, {f1, theta + kPi / 2, plateF, f.phi2 + kPi, p2, plateF}, c.extension, c.thickness);
     if (p.end2.ribs != RibPattern::None && c.extension >= 70) {
       DrawCornerMark(f, out, plateF, f.phi2 + kPi);
     }
@@ -325,9 +329,7 @@ void BuildColumn(const Frame& f, MemberElevation& out) {
   const bool both = LeftConnected(p) && RightConnected(p);
   out.mirrored = LeftConnected(p) && !RightConnected(p);
   BuildColumnCorners(f, out, LeftConnected(p) ? p.left.extension : p.right.extension);
-  const double gamma = both     ? BuildBoth(f, out)
-                       : column ? BuildSingleColumn(f, out)
-                                : BuildColumnBeam(f, out);
+  const double gamma = both ? BuildBoth(f, out) : column ? BuildSingleColumn(f, out) : BuildColumnBeam(f, out);
 
   const EndView one = EndOne(f, out.points, gamma);
   if (p.end1.thickness == 0) out.segments.push_back({one.top, one.bottom, Colour::Green});
@@ -335,8 +337,8 @@ void BuildColumn(const Frame& f, MemberElevation& out) {
   DrawEndRibs(one, out, Colour::Green);
   const bool plate = p.end1.thickness > 0;
   const double halfDepth = p.h1 / 2.0;
-  DrawWorkingPoint(f, out, 1, plate ? out.points.At("E1b") : one.top,
-                   plate ? out.points.At("E1c") : one.bottom, halfDepth);
+  DrawWorkingPoint(f, out, 1, plate ? out.points.At("E1b") : one.top, plate ? out.points.At("E1c") : one.bottom,
+                   halfDepth);
   DrawWorkingPoint(f, out, 2, out.points.At("P2"), out.points.At("Q2"), halfDepth);
 }
 

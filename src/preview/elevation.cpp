@@ -24,29 +24,22 @@ Point NamedPoints::At(std::string_view name) const {
   return *p;
 }
 
-Point MemberElevation::Shown(Point p) const {
-  return mirrored ? MirrorAcrossAxis(p, centre, angle) : p;
-}
+Point MemberElevation::Shown(Point p) const { return mirrored ? MirrorAcrossAxis(p, centre, angle) : p; }
 
 namespace detail {
 
 namespace {
 
-double PlateAngle(double theta, double slope) {
-  return theta - kPi / 2 + (slope == 0 ? 0 : std::atan(1 / slope));
-}
+double PlateAngle(double theta, double slope) { return theta - kPi / 2 + (slope == 0 ? 0 : std::atan(1 / slope)); }
 
-double Magnified(int thickness, int factor) {
-  return factor > 0 ? static_cast<double>(thickness) * factor : thickness;
-}
+double Magnified(int thickness, int factor) { return factor > 0 ? static_cast<double>(thickness) * factor : thickness; }
 
 // D0/2 over the plate slope, the length a centred member gains at that end.
 double CentringShift(double halfDepth, double slope) { return slope == 0 ? 0 : halfDepth / slope; }
 
 }  // namespace
 
-Frame::Frame(const MemberParameters& params, Point c, double viewWidth)
-    : p(params), centre(c), theta(params.angle) {
+Frame::Frame(const MemberParameters& params, Point c, double viewWidth) : p(params), centre(c), theta(params.angle) {
   const bool gable = p.type == MemberType::GableColumn;
   phi1 = PlateAngle(theta, p.end1.slope);
   phi2 = PlateAngle(theta, p.end2.slope);
@@ -100,8 +93,7 @@ EndView EndTwo(const Frame& f, const NamedPoints& points, double beta) {
           .alongBottom = beta + kPi};
 }
 
-void DrawWorkingPoint(const Frame& f, MemberElevation& out, int end, Point a, Point b,
-                      double halfDepth) {
+void DrawWorkingPoint(const Frame& f, MemberElevation& out, int end, Point a, Point b, double halfDepth) {
   Point r1 = out.points.At("P1");
   Point r2 = out.points.At("P2");
   if (f.p.centred) {
@@ -109,8 +101,7 @@ void DrawWorkingPoint(const Frame& f, MemberElevation& out, int end, Point a, Po
     r2 = PolarPoint(r1, f.theta, 10);
   }
   Point m = LineIntersection(a, b, r1, r2);
-  m = end == 1 ? PolarPoint(m, f.theta + kPi, f.p.end1.inset)
-               : PolarPoint(m, f.theta, f.p.end2.inset);
+  m = end == 1 ? PolarPoint(m, f.theta + kPi, f.p.end1.inset) : PolarPoint(m, f.theta, f.p.end2.inset);
   out.points.Set(end == 1 ? "M1" : "M2", m);
   const double h = f.markSize;
   out.segments.push_back({PolarPoint(m, 0.75 * kPi, h), PolarPoint(m, -0.25 * kPi, h)});
@@ -131,8 +122,7 @@ double BuildEndCorners(const Frame& f, MemberElevation& out, double depth1, doub
   const MemberParameters& p = f.p;
   const double theta = f.theta;
   const Point r = PolarPoint(f.centre, theta + kPi / 2, f.depth / 2);
-  const Point p1 = PolarPoint(r, theta + kPi,
-                              f.length / 2 - AlongAxis(f.t1, p.end1.slope) - p.end1.inset);
+  const Point p1 = PolarPoint(r, theta + kPi, f.length / 2 - AlongAxis(f.t1, p.end1.slope) - p.end1.inset);
   const Point p2 = PolarPoint(r, theta, f.length / 2 - AlongAxis(f.t2, p.end2.slope) - p.end2.inset);
   const Point q1 = MeetAlong(p1, f.phi1, PolarPoint(p1, theta - kPi / 2, depth1), theta);
   const Point q2 = MeetAlong(p2, f.phi2, PolarPoint(p2, theta - kPi / 2, depth2), theta);
@@ -146,8 +136,8 @@ double BuildEndCorners(const Frame& f, MemberElevation& out, double depth1, doub
   return LineAngle(q1, q2);
 }
 
-void DrawEndWorkingPoints(const Frame& f, MemberElevation& out, const EndView& one,
-                          const EndView& two, double halfDepth) {
+void DrawEndWorkingPoints(const Frame& f, MemberElevation& out, const EndView& one, const EndView& two,
+                          double halfDepth) {
   for (const EndView* end : {&one, &two}) {
     const bool plate = end->plate.thickness > 0;
     const Point a = plate ? out.points.At(end->Name('b')) : end->top;

@@ -77,10 +77,10 @@ void DrawEndRibs(const EndView& end, MemberElevation& out, Colour patternOne) {
     }
   }
   if (x >= 70) {
-    out.segments.push_back({PolarPoint(end.top, end.alongTop, 20),
-                            PolarPoint(end.top, kPi + end.phi, 20), Colour::Cyan});
-    out.segments.push_back({PolarPoint(end.bottom, end.alongBottom, 20),
-                            PolarPoint(end.bottom, end.phi, 20), Colour::Cyan});
+    out.segments.push_back(
+        {PolarPoint(end.top, end.alongTop, 20), PolarPoint(end.top, kPi + end.phi, 20), Colour::Cyan});
+    out.segments.push_back(
+        {PolarPoint(end.bottom, end.alongBottom, 20), PolarPoint(end.bottom, end.phi, 20), Colour::Cyan});
   }
 }
 

@@ -18,8 +18,7 @@ Point AnchorBelow(const MemberParameters& p, const MemberElevation& elevation, i
   const bool gable = p.type == MemberType::GableColumn;
   const int end1 = IntSum(gable ? p.b1 : p.h1, p.end1.extension);
   const int end2 = IntSum(gable ? p.b1 : p.h2, p.end2.extension);
-  return PolarPoint(elevation.points.At("R"), p.angle - kPi / 2,
-                    IntSum(height, std::max(end1, end2)));
+  return PolarPoint(elevation.points.At("R"), p.angle - kPi / 2, IntSum(height, std::max(end1, end2)));
 }
 
 // Inside the member, halfway along what is left beside a connected beam.
@@ -37,8 +36,7 @@ Point AnchorInside(const MemberParameters& p, const MemberElevation& elevation) 
 
 }  // namespace
 
-std::optional<OutlinePlacement> PlaceSectionLabel(const MemberParameters& p,
-                                                  const MemberElevation& elevation,
+std::optional<OutlinePlacement> PlaceSectionLabel(const MemberParameters& p, const MemberElevation& elevation,
                                                   const SectionLabelInputs& inputs) {
   if (inputs.annotationEnabled && !inputs.annotationChecked) return std::nullopt;
   OutlinePlacement placement;

@@ -22,8 +22,7 @@ struct SectionLabelInputs {
 // stands below the member, clear of the end plates; with the annotation box unavailable it sits
 // inside the member at a size following the detail text height. A member at three quarter
 // turns is labelled as at a quarter turn, so that the label never reads upside down.
-std::optional<OutlinePlacement> PlaceSectionLabel(const MemberParameters& p,
-                                                  const MemberElevation& elevation,
+std::optional<OutlinePlacement> PlaceSectionLabel(const MemberParameters& p, const MemberElevation& elevation,
                                                   const SectionLabelInputs& inputs);
 
 // The 1-in-10 slope triangle above end 1 (horizontal in the picture whatever the slope), with

@@ -9,11 +9,11 @@ enum class MemberType { Beam = 0, Column = 1, ColumnBeam = 2, GableColumn = 3 };
 enum class RibPattern { One = 0, Two = 1, Three = 2, None = 3 };
 
 struct EndPlate {
-  int extension = 0;   // X: how far the plate reaches beyond each flange
-  int width = 0;       // K: 0 means as wide as the flange
-  int thickness = 0;   // T: 0 means no end plate (at end 2 of a column: the cap plate)
-  double slope = 0;    // p: the plate leans 1 in p; 0 is square to the member axis
-  double inset = 0;    // i: positive moves the plate towards the member centre
+  int extension = 0;  // X: how far the plate reaches beyond each flange
+  int width = 0;      // K: 0 means as wide as the flange
+  int thickness = 0;  // T: 0 means no end plate (at end 2 of a column: the cap plate)
+  double slope = 0;   // p: the plate leans 1 in p; 0 is square to the member axis
+  double inset = 0;   // i: positive moves the plate towards the member centre
   RibPattern ribs = RibPattern::One;
 };
 
@@ -46,17 +46,13 @@ struct MemberParameters {
 
 // Whether each connection takes part: only the column types have connections, and a
 // column-type beam always has its bottom one (`right`) and never a left one.
-inline bool LeftConnected(const MemberParameters& p) {
-  return p.type == MemberType::Column && p.left.on;
-}
+inline bool LeftConnected(const MemberParameters& p) { return p.type == MemberType::Column && p.left.on; }
 inline bool RightConnected(const MemberParameters& p) {
   return p.type == MemberType::ColumnBeam || (p.type == MemberType::Column && p.right.on);
 }
 
 // The second value of a pair (H2, B2, TF2): its own value while its input is in use, otherwise
 // the first value.
-constexpr int SecondValue(int first, int second, bool secondInUse) {
-  return secondInUse ? second : first;
-}
+constexpr int SecondValue(int first, int second, bool secondInUse) { return secondInUse ? second : first; }
 
 }  // namespace bexel::preview

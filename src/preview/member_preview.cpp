@@ -9,9 +9,8 @@ namespace bexel::preview {
 
 namespace {
 
-bool DrawSectionLabel(forms::PictureBox& picture, const PreviewInputs& inputs,
-                      const MemberElevation& elevation, PreviewOutlines& outlines,
-                      const OutlineSource& source) {
+bool DrawSectionLabel(forms::PictureBox& picture, const PreviewInputs& inputs, const MemberElevation& elevation,
+                      PreviewOutlines& outlines, const OutlineSource& source) {
   const auto placement = PlaceSectionLabel(inputs.member, elevation, inputs.labels.section);
   if (!placement) return true;
   if (!outlines.PrepareSection(inputs.specText, source)) return false;
@@ -19,14 +18,13 @@ bool DrawSectionLabel(forms::PictureBox& picture, const PreviewInputs& inputs,
   return true;
 }
 
-bool DrawSlopeMark(forms::PictureBox& picture, const PreviewInputs& inputs,
-                   const MemberElevation& elevation, PreviewOutlines& outlines,
-                   const OutlineSource& source) {
+bool DrawSlopeMark(forms::PictureBox& picture, const PreviewInputs& inputs, const MemberElevation& elevation,
+                   PreviewOutlines& outlines, const OutlineSource& source) {
   const PreviewLabelOptions& labels = inputs.labels;
   if (!labels.slopeMarkEnabled || !labels.slopeMarkChecked) return true;
   if (!outlines.PrepareSlope(labels.slope, source)) return false;
-  const SlopeMark mark = PlaceSlopeMark(elevation.points.At("P1"), labels.slope, labels.detail,
-                                        labels.section.detailTextHeight);
+  const SlopeMark mark =
+      PlaceSlopeMark(elevation.points.At("P1"), labels.slope, labels.detail, labels.section.detailTextHeight);
   PaintSegments(picture, mark.lines);
   DrawOutline(picture, outlines.One(), mark.one);
   DrawOutline(picture, outlines.SlopeNumber(), mark.number);
@@ -35,9 +33,8 @@ bool DrawSlopeMark(forms::PictureBox& picture, const PreviewInputs& inputs,
 
 }  // namespace
 
-PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs& inputs,
-                                 const ViewState& view, PreviewOutlines& outlines,
-                                 const OutlineSource& source) {
+PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs& inputs, const ViewState& view,
+                                 PreviewOutlines& outlines, const OutlineSource& source) {
   const MemberParameters& p = inputs.member;
   const double n = FitViewSize(FitExtent(p), view.ViewScale);
   picture.Scale({0, n}, {n, 0});

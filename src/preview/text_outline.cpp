@@ -197,8 +197,7 @@ std::string OutlineFileName() {
   return reduced;
 }
 
-bool TextOutline(std::string_view text, double divisor, Outline& outline, forms::Ui& ui,
-                 std::string_view title) {
+bool TextOutline(std::string_view text, double divisor, Outline& outline, forms::Ui& ui, std::string_view title) {
   // A failure is shown once: the same failure again (an unwritable install folder fails on
   // every redraw) gives false without another message box, and the preview goes on without
   // the outline.
@@ -219,8 +218,7 @@ bool TextOutline(std::string_view text, double divisor, Outline& outline, forms:
   return false;
 }
 
-void DrawOutline(forms::PictureBox& picture, const Outline& outline,
-                 const OutlinePlacement& placement) {
+void DrawOutline(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement) {
   std::size_t j = 0;
   for (const std::int32_t count : outline.counts) {
     for (std::int32_t q = 0; q < count && j < outline.points.size(); ++q, ++j) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/geometry.h"
 #include "forms/picture_box.h"
 #include "forms/ui.h"
-#include "common/geometry.h"
 
 namespace bexel::preview {
 
@@ -50,11 +50,9 @@ std::string OutlineFileName();
 // entity, block, selection set or file behind. When the host refuses a step, its description
 // is shown in an information box titled `title`, everything made so far is removed again,
 // `outline` is left as it was and the result is false.
-bool TextOutline(std::string_view text, double divisor, Outline& outline, forms::Ui& ui,
-                 std::string_view title);
+bool TextOutline(std::string_view text, double divisor, Outline& outline, forms::Ui& ui, std::string_view title);
 
 // Draws each polyline in the picture's fore colour, its points placed by `placement`.
-void DrawOutline(forms::PictureBox& picture, const Outline& outline,
-                 const OutlinePlacement& placement);
+void DrawOutline(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement);
 
 }  // namespace bexel::preview

@@ -39,8 +39,7 @@ ScreenRect PictureOnScreen(const forms::Form& form, const forms::PictureBox& pic
           static_cast<double>(picture.Height()) / forms::kTwipsPerPixel};
 }
 
-bool WheelZoom(ViewState& view, const WheelTurn& turn, const ScreenRect& picture,
-               double scaleWidth) {
+bool WheelZoom(ViewState& view, const WheelTurn& turn, const ScreenRect& picture, double scaleWidth) {
   if (turn.x < picture.left || turn.x > picture.left + picture.width) return false;
   if (turn.y < picture.top || turn.y > picture.top + picture.height) return false;
   // The pointer's offset from the picture centre in drawing units, times the step.

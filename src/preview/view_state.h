@@ -17,10 +17,10 @@ inline constexpr float kMinViewScale = 0.01478f;
 inline constexpr float kMaxViewScale = 8.2252598f;
 
 struct ViewState {
-  float ViewScale = 1.0f;          // applied to the fitted view size: larger shows a smaller member
-  double ViewPanX = 0;             // member centre from the picture centre, in drawing units
+  float ViewScale = 1.0f;  // applied to the fitted view size: larger shows a smaller member
+  double ViewPanX = 0;     // member centre from the picture centre, in drawing units
   double ViewPanY = 0;
-  double DragOriginX = 0;          // pointer at the drag start minus the pan at that moment
+  double DragOriginX = 0;  // pointer at the drag start minus the pan at that moment
   double DragOriginY = 0;
   bool ScrollSyncEnabled = false;  // the zoom scroll bar's Change acts only while set
   bool ViewOnlyRedraw = false;     // a redraw for zoom or pan: no weights
@@ -59,8 +59,7 @@ struct WheelTurn {
 // Zooms one step about the pointer when it lies on the picture, its edges included; returns
 // whether it did. `scaleWidth` is the picture's current scale width (the view size). A step
 // that would pass a limit sets the limit and leaves the pans as they were.
-bool WheelZoom(ViewState& view, const WheelTurn& turn, const ScreenRect& picture,
-               double scaleWidth);
+bool WheelZoom(ViewState& view, const WheelTurn& turn, const ScreenRect& picture, double scaleWidth);
 
 // The scroll bar value that shows `scale`: ln(scale) / ln(0.9) + 40, halves to even.
 int ScrollValueFor(float scale);

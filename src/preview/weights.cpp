@@ -108,7 +108,10 @@ PartSize RibSize(RibPattern pattern, double extension, double plateThickness, in
   const double length = pattern == RibPattern::One   ? extension
                         : pattern == RibPattern::Two ? 100
                                                      : 2 * plateThickness + 80;
-  return {.thickness = kRibThickness, .width = extension, .length = length, .pieces = pieces,
+  return {.thickness = kRibThickness,
+          .width = extension,
+          .length = length,
+          .pieces = pieces,
           .triangle = pattern == RibPattern::One};
 }
 
@@ -120,7 +123,8 @@ void AddEndRibs(Terms& terms, const char* name, const EndPlate& plate) {
 
 void AddConnectionRibs(Terms& terms, const char* name, RibPattern pattern, const Connection& c) {
   if (c.extension > 0 && pattern != RibPattern::None) {
-    terms.Add(name, ConnectionRibWeight(pattern, c.extension, c.thickness), RibSize(pattern, c.extension, c.thickness, 1));
+    terms.Add(name, ConnectionRibWeight(pattern, c.extension, c.thickness),
+              RibSize(pattern, c.extension, c.thickness, 1));
   }
 }
 
@@ -132,7 +136,9 @@ PartSize Plate(double thickness, double width, double length, int pieces = 1) {
 PartSize WebSize(const MemberParameters& p, double length) {
   const double depth1 = p.h1 - p.tf1 - p.tf2;
   const double depth2 = p.h2 - p.tf1 - p.tf2;
-  return {.thickness = static_cast<double>(p.tw), .width = depth1, .width2 = depth2 != depth1 ? depth2 : 0,
+  return {.thickness = static_cast<double>(p.tw),
+          .width = depth1,
+          .width2 = depth2 != depth1 ? depth2 : 0,
           .length = length};
 }
 
@@ -147,8 +153,7 @@ void AddEndPlate(Terms& terms, int k, const EndPlate& plate, int flangeWidth) {
   const std::string n = std::to_string(k);
   const double length = Distance(terms["E" + n + "b"], terms["E" + n + "c"]);
   const int width = WidthOr(plate.width, flangeWidth);
-  terms.Add("end plate " + n, width * length * plate.thickness * STEEL_DENSITY,
-            Plate(plate.thickness, width, length));
+  terms.Add("end plate " + n, width * length * plate.thickness * STEEL_DENSITY, Plate(plate.thickness, width, length));
 }
 
 void AddEndPlateOne(Terms& terms, const MemberParameters& p) {
@@ -179,27 +184,22 @@ void GableTerms(Terms& terms, const MemberParameters& p) {
   if (p.end1.thickness > 0) {
     const double width = p.b1 + 2.0 * p.end1.extension;
     const double length = terms.Dist("E1b", "E1c");
-    terms.Add("end plate 1", p.end1.thickness * width * length * STEEL_DENSITY,
-              Plate(p.end1.thickness, width, length));
+    terms.Add("end plate 1", p.end1.thickness * width * length * STEEL_DENSITY, Plate(p.end1.thickness, width, length));
   }
   if (p.end2.thickness > 0) {
     const double width = p.b2 + 2.0 * p.end2.extension;
     const double length = terms.Dist("E2b", "E2c");
-    terms.Add("end plate 2", p.end2.thickness * width * length * STEEL_DENSITY,
-              Plate(p.end2.thickness, width, length));
+    terms.Add("end plate 2", p.end2.thickness * width * length * STEEL_DENSITY, Plate(p.end2.thickness, width, length));
   }
   AddEndRibs(terms, "ribs 1", p.end1);
   AddEndRibs(terms, "ribs 2", p.end2);
 }
 
 // The stiffener plates fill half the cap plate's width beside the web.
-double StiffenerWidth(const MemberParameters& p) {
-  return CInt((WidthOr(p.end2.width, p.b2) - p.tw) / 2.0);
-}
+double StiffenerWidth(const MemberParameters& p) { return CInt((WidthOr(p.end2.width, p.b2) - p.tw) / 2.0); }
 
 double WebOfColumn(const Terms& terms, const MemberParameters& p) {
-  return (terms.Quad("W1", "W2", "S1", "F4") + terms.Quad("W2", "W3", "F4", "W4")) * p.tw *
-         STEEL_DENSITY;
+  return (terms.Quad("W1", "W2", "S1", "F4") + terms.Quad("W2", "W3", "F4", "W4")) * p.tw * STEEL_DENSITY;
 }
 
 void BothConnectionTerms(Terms& terms, const MemberParameters& p) {
@@ -210,8 +210,7 @@ void BothConnectionTerms(Terms& terms, const MemberParameters& p) {
   terms.Add("left plate", left.thickness * p.b1 * terms.Dist("E'", "B") * STEEL_DENSITY,
             Plate(left.thickness, p.b1, terms.Dist("E'", "B")));
   const Point flangeEnd = PolarPoint(terms["E'"], terms.Angle() + kPi / 2, p.tf1);
-  const double flange1 =
-      std::max(Distance(terms["P1"], flangeEnd), terms.Dist("E'", "W1"));
+  const double flange1 = std::max(Distance(terms["P1"], flangeEnd), terms.Dist("E'", "W1"));
   terms.Add("flange 1", flange1 * p.tf1 * p.b1 * STEEL_DENSITY, Plate(p.tf1, p.b1, flange1));
   terms.Add("right plate", right.thickness * p.b2 * terms.Dist("F2", "F3") * STEEL_DENSITY,
             Plate(right.thickness, p.b2, terms.Dist("F2", "F3")));

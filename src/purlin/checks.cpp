@@ -49,6 +49,7 @@ constexpr Row Spacing(int index, std::string_view message) {
   return Row{WallRowInList, kNumber, "txtDt", 200, 3000, message, "", "", forms::kNoIndex, index};
 }
 
+// clang-format off
 constexpr Row kChecks[] = {
     {Always, PointsPicked, "", 0, 0, "请点击“屏幕读取”按钮在屏幕上指定起点和终点。", "", "cmdGetPt"},
     {ProfileHasHeight, WholeInRange, "txtH", 100, 300, "墙檩高需要100～300内的整数"},
@@ -68,6 +69,7 @@ constexpr Row kChecks[] = {
      "请点击“屏幕读取”按钮重新指定起点和\r\n终点。", "cmdGetPt"},
     {PurlinMode, SomePlates, "txtD", 0, 0, "布0个墙檩。", "", "cmdGetPt"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -24,7 +24,8 @@ inline constexpr std::string_view kQtCaption = "墙檩节板布置 V1.0";
 inline constexpr std::string_view kQtMessageTitle = "Trabex";
 inline constexpr std::string_view kHelpTitle = "Trabex V1.0";
 inline constexpr std::string_view kHelpText =
-    "可以通过起点终点位置,自动激活执行墙梁节板\r\n或檩条节板模块,墙梁节板模块从下往上方向排\r\n节板,檩条节板模块从高往低方向排节板！";
+    "可以通过起点终点位置,自动激活执行墙梁节板\r\n或檩条节板模块,墙梁节板模块从下往上方向排\r\n节板,"
+    "檩条节板模块从高往低方向排节板！";
 inline constexpr forms::Color kDialogGrey = forms::Color::Rgb(212, 208, 200);
 inline constexpr forms::Color kBlack = forms::Color::Rgb(0, 0, 0);
 

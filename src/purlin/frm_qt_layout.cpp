@@ -17,6 +17,7 @@ constexpr int kRow = 300;
 constexpr int kRowStep = 390;
 constexpr int kRowsTop = 600 + 9 * kRowStep;
 
+// clang-format off
 constexpr ControlPlace kPlaces[] = {
     {ControlKind::Frame, "fraType", F, "类型", {}, 120, 60, 4320, 600},
     {ControlKind::OptionButton, "optType", 0, "C型钢", {"fraType"}, 150, 240, 1300, 270, 3, 1400, 0},
@@ -53,6 +54,7 @@ constexpr ControlPlace kPlaces[] = {
     {ControlKind::CommandButton, "cmdCancel", F, "取消(&C)", {}, 6720, 5520, 1000, 375},
     {ControlKind::CommandButton, "cmdHelp", F, "帮助(&H)", {}, 7800, 5520, 1000, 375},
 };
+// clang-format on
 
 constexpr std::string_view kTypeCaptions[] = {"C型钢", "Z型钢", "T节板"};
 constexpr std::string_view kRowDefaults[kRowCount] = {"1200", "1500", "2200", "2500", "1500", "2000", "", "", "", ""};

@@ -73,8 +73,8 @@ void frmQT::UpdateSums() {
 }
 
 void frmQT::SetRowImage(int row) {
-  Get<forms::Image>("Img", row).SetPictureName(
-      RowImageName(mType, Chk("chkFX", row).Value() == 1, Chk("chkMirr").Value() == 1));
+  Get<forms::Image>("Img", row)
+      .SetPictureName(RowImageName(mType, Chk("chkFX", row).Value() == 1, Chk("chkMirr").Value() == 1));
 }
 
 void frmQT::MoveBetweenRows(int row, int& key) {

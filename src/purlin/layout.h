@@ -25,15 +25,15 @@ struct LayoutInput {
   int type = 0;
   bool wallMode = false;
   bool dimensions = true;
-  std::string textHeight;             // txtDimH
-  std::int16_t referenceHeight = 0;   // gPurlinTextHeight
+  std::string textHeight;            // txtDimH
+  std::int16_t referenceHeight = 0;  // gPurlinTextHeight
   Point start;
   Point end;
-  float angle = 0;                    // mAngle
-  std::string height;                 // txtH
-  std::string firstDistance;          // txtD0
-  std::string spacing;                // txtD
-  std::int32_t count = 0;             // mCount
+  float angle = 0;            // mAngle
+  std::string height;         // txtH
+  std::string firstDistance;  // txtD0
+  std::string spacing;        // txtD
+  std::int32_t count = 0;     // mCount
   std::array<bool, kRowCount> facingUp{};
   std::array<std::string, kRowCount> rows;
   bool mirrored = false;

@@ -15,10 +15,29 @@ constexpr std::array<Point, N> Lowered(const std::array<Point, N>& table) {
   return out;
 }
 
-constexpr auto kC = Lowered(std::array<Point, 12>{{{70, 210}, {0, 210}, {0, 10}, {70, 10}, {70, 34}, {64, 34},
-                                                   {64, 16}, {6, 16}, {6, 204}, {64, 204}, {64, 186}, {70, 186}}});
-constexpr auto kZ = Lowered(std::array<Point, 12>{{{6, 210}, {-64, 210}, {-64, 186}, {-58, 186}, {-58, 204},
-                                                   {0, 204}, {0, 10}, {70, 10}, {70, 34}, {64, 34}, {64, 16},
+constexpr auto kC = Lowered(std::array<Point, 12>{{{70, 210},
+                                                   {0, 210},
+                                                   {0, 10},
+                                                   {70, 10},
+                                                   {70, 34},
+                                                   {64, 34},
+                                                   {64, 16},
+                                                   {6, 16},
+                                                   {6, 204},
+                                                   {64, 204},
+                                                   {64, 186},
+                                                   {70, 186}}});
+constexpr auto kZ = Lowered(std::array<Point, 12>{{{6, 210},
+                                                   {-64, 210},
+                                                   {-64, 186},
+                                                   {-58, 186},
+                                                   {-58, 204},
+                                                   {0, 204},
+                                                   {0, 10},
+                                                   {70, 10},
+                                                   {70, 34},
+                                                   {64, 34},
+                                                   {64, 16},
                                                    {6, 16}}});
 constexpr auto kPlate = Lowered(std::array<Point, 4>{{{-10, 200}, {0, 200}, {0, 0}, {-10, 0}}});
 constexpr auto kGusset = Lowered(std::array<Point, 4>{{{-10, 180}, {-30, 180}, {-60.4, 0}, {-10, 0}}});

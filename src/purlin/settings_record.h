@@ -22,19 +22,19 @@ inline constexpr std::string_view kPreviewCode = "2";
 inline constexpr std::string_view kConfirmCode = "3";
 
 struct PurlinSettings {
-  int type = 0;               // 0 C, 1 Z, 2 T
-  int dimensions = 1;         // chkDim
-  std::string textHeight;     // txtDimH, trimmed
-  Point start;                // mStart
-  Point end;                  // mEnd
-  std::string height;         // txtH
-  std::string firstDistance;  // txtD0
-  std::string spacing;        // txtD
-  std::string countCaption;   // lbBuZhi
-  std::array<int, kRowCount> facing{};           // chkFX(i)
-  std::array<std::string, kRowCount> rows;       // txtDt(i)
-  std::array<std::string, kRowCount> sums;       // lbLeiJi(i)
-  int mirror = 0;             // chkMirr
+  int type = 0;                             // 0 C, 1 Z, 2 T
+  int dimensions = 1;                       // chkDim
+  std::string textHeight;                   // txtDimH, trimmed
+  Point start;                              // mStart
+  Point end;                                // mEnd
+  std::string height;                       // txtH
+  std::string firstDistance;                // txtD0
+  std::string spacing;                      // txtD
+  std::string countCaption;                 // lbBuZhi
+  std::array<int, kRowCount> facing{};      // chkFX(i)
+  std::array<std::string, kRowCount> rows;  // txtDt(i)
+  std::array<std::string, kRowCount> sums;  // lbLeiJi(i)
+  int mirror = 0;                           // chkMirr
   friend bool operator==(const PurlinSettings&, const PurlinSettings&) = default;
 };
 

@@ -68,6 +68,7 @@ TEST(ScriptTest, ReadsEveryKindOfAction) {
 }
 
 TEST(ScriptTest, ReportsTheFirstBadLineWithItsNumber) {
+  // clang-format off
   const std::pair<const char*, const char*> cases[] = {
       {"frobnicate txtX", "不认识的操作"},
       {"type txtX", "缺少参数"},
@@ -87,6 +88,7 @@ TEST(ScriptTest, ReportsTheFirstBadLineWithItsNumber) {
       {"pick cboX #-1", "列表位置"},
       {"confirm now", "参数太多"},
   };
+  // clang-format on
   for (const auto& [line, problem] : cases) {
     SCOPED_TRACE(line);
     try {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "support/python_checker.h"
@@ -90,7 +90,8 @@ TEST_F(TrabexProgramTest, DesignsTheExampleBeamAsOneBlock) {
   EXPECT_EQ(entities.at("AUDIT 0 0"), 1);
   EXPECT_EQ(entities.at("INSERT H-构件1"), 1);
   EXPECT_GE(entities.at("LINE H-构件 256"), 2);
-  for (const char* colour : {"2", "3", "4", "6"}) EXPECT_GT(entities.count(std::string("LINE H-构件细线 ") + colour), 0u);
+  for (const char* colour : {"2", "3", "4", "6"})
+    EXPECT_GT(entities.count(std::string("LINE H-构件细线 ") + colour), 0u);
   EXPECT_EQ(entities.at("POINT H-辅助线 256"), 2);
   EXPECT_EQ(entities.at("TEXT H-文字 256"), 1);
   EXPECT_EQ(entities.at("DIMENSION H_标注详 256"), 3);
@@ -144,7 +145,8 @@ TEST_F(TrabexProgramTest, DesignsTheExampleColumnWithBothConnections) {
 TEST_F(TrabexProgramTest, LaysOutTheExamplePurlinsAndGirtsAndKeepsTheirSettings) {
   if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   ASSERT_EQ(Trabex("new purlin.dxf").exitCode, 0);
-  Ran ran = Trabex("PJB purlin.dxf --script '" EXAMPLES_DIR "/purlin_rafter.script' --report rafter.json --png rafter.png");
+  Ran ran =
+      Trabex("PJB purlin.dxf --script '" EXAMPLES_DIR "/purlin_rafter.script' --report rafter.json --png rafter.png");
   ASSERT_EQ(ran.exitCode, 0) << ran.output;
   nlohmann::json report = Report("rafter.json");
   EXPECT_EQ(report["status"], "drawn");
@@ -218,6 +220,7 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
     int exitCode;
     const char* says;
   };
+  // clang-format off
   const Case cases[] = {
       {"TB member.dxf --script bad.script", 3, "第2行"},
       {"TB member.dxf --script wrong.script", 3, "cmdNothing"},
@@ -240,6 +243,7 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
       {"TB", 5, "需要一个图形文件"},
       {"--gui --headless TB member.dxf", 5, "不能同时使用"},
   };
+  // clang-format on
   fs::create_directory(Path("folder.dxf"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -264,7 +268,8 @@ TEST_F(TrabexProgramTest, SpeaksChineseAndKnowsItsVersion) {
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_NE(version.output.find("Trabex V1.0"), std::string::npos);
   // The argument parser's own words never reach the user.
-  for (const char* arguments : {"--help", "", "--pick", "TB a.dxf b.dxf", "--gui --headless TB a.dxf", "--x TB a.dxf"}) {
+  for (const char* arguments :
+       {"--help", "", "--pick", "TB a.dxf b.dxf", "--gui --headless TB a.dxf", "--x TB a.dxf"}) {
     const std::string output = Trabex(arguments).output;
     for (const char* english : {"Usage", "usage", "Options", "required", "expected", "Error", "error", "RUN"}) {
       EXPECT_EQ(output.find(english), std::string::npos) << arguments << ": " << output;
@@ -287,7 +292,8 @@ doc = ezdxf.readfile(sys.argv[1])
 print("AUDIT %d" % len(doc.audit().errors))
 for e in doc.modelspace().query("TEXT"):
     print("%s|%s|%g" % (e.dxf.layer, e.dxf.text, e.dxf.height))
-)PY", "'" + Path("detail.dxf").string() + "'");
+)PY",
+                                               "'" + Path("detail.dxf").string() + "'");
   ASSERT_TRUE(texts.has_value());
   std::map<std::string, std::string> found;  // text -> "layer height"
   std::istringstream lines(*texts);
@@ -303,8 +309,9 @@ for e in doc.modelspace().query("TEXT"):
   const auto& weights = report["dialog"]["weightTexts"];
   const std::string single = weights[1];
   const std::string all = weights[2];
-  for (const std::string& expected : std::vector<std::string>{"GL1  共4件", "编号", "规格", "1", "7", "翼缘板1", "-12x200x5960", "腹板", "合计",
-                                     "总重：" + single + " × 4 = " + all}) {
+  for (const std::string& expected :
+       std::vector<std::string>{"GL1  共4件", "编号", "规格", "1", "7", "翼缘板1", "-12x200x5960", "腹板", "合计",
+                                "总重：" + single + " × 4 = " + all}) {
     ASSERT_TRUE(found.count(expected)) << expected;
     EXPECT_EQ(found[expected], "H-文字 100") << expected;
   }
@@ -336,7 +343,7 @@ for e in doc.modelspace().query("TEXT"):
 TEST_F(TrabexProgramTest, RefusesADrawingWithoutTheTemplateLayers) {
   if (const std::string missing = bexel::testing::PythonCheckerMissing(); !missing.empty()) GTEST_SKIP() << missing;
   ASSERT_TRUE(bexel::testing::RunPython("import sys, ezdxf\nezdxf.new('R2000').saveas(sys.argv[1])\n",
-                                 "'" + Path("plain.dxf").string() + "'"));
+                                        "'" + Path("plain.dxf").string() + "'"));
   Write("cancel.script", "cancel\n");
   const std::string before = Read("plain.dxf");
   const Ran ran = Trabex("TB plain.dxf --script cancel.script");
@@ -407,10 +414,10 @@ TEST_F(TrabexProgramTest, DrawsTheExampleSpliceAsAFabricatorReadsIt) {
   }
   // The hole groups chained (50 100 100 100 90 | 110 | 100 100 100 50), the length, the
   // columns (60 120 60) and the width, on the dimension layer, measuring true sizes.
-  EXPECT_EQ(dimensions, (std::multiset<std::string>{"H_标注详 50", "H_标注详 100", "H_标注详 100", "H_标注详 100",
-                                                    "H_标注详 90", "H_标注详 110", "H_标注详 100", "H_标注详 100",
-                                                    "H_标注详 100", "H_标注详 50", "H_标注详 900", "H_标注详 60",
-                                                    "H_标注详 120", "H_标注详 60", "H_标注详 240"}));
+  EXPECT_EQ(dimensions,
+            (std::multiset<std::string>{"H_标注详 50", "H_标注详 100", "H_标注详 100", "H_标注详 100", "H_标注详 90",
+                                        "H_标注详 110", "H_标注详 100", "H_标注详 100", "H_标注详 100", "H_标注详 50",
+                                        "H_标注详 900", "H_标注详 60", "H_标注详 120", "H_标注详 60", "H_标注详 240"}));
   EXPECT_EQ(others["LWPOLYLINE H-构件"], 1);      // the plate
   EXPECT_EQ(others["LWPOLYLINE H-端板虚线"], 5);  // the section and four stiffeners
   EXPECT_EQ(others["TEXT H-文字"], 2);            // the title and the bolt note
@@ -451,7 +458,7 @@ TEST_F(TrabexProgramTest, DeletesWholeMembersAndTheirMarks) {
   ASSERT_EQ(both.at("DIMENSION H_标注详 256"), 6);
   const std::string original = Read("two.dxf");
 
-  Write("column.script", "pickpoint 0 3000\npickcancel\n");           // on the column's outline
+  Write("column.script", "pickpoint 0 3000\npickcancel\n");                        // on the column's outline
   Write("beam.script", "pickpoint 4000 6400\npickpoint 4000 6400\npickcancel\n");  // the beam, twice
   Write("nothing.script", "pickpoint -5000 -5000\npickcancel\n");
   Write("all.script", "pickcancel\n");
@@ -462,6 +469,7 @@ TEST_F(TrabexProgramTest, DeletesWholeMembersAndTheirMarks) {
     int exitCode;
     std::map<std::string, int> left;  // counts that must hold afterwards (0: none left)
   };
+  // clang-format off
   const Case cases[] = {
       {"DH", "column.script", 0,
        {{"INSERT H-构件1", 1}, {"POINT H-辅助线 256", 2}, {"DIMENSION H_标注详 256", 3}, {"LINE H-构件 256", 2}}},
@@ -471,6 +479,7 @@ TEST_F(TrabexProgramTest, DeletesWholeMembersAndTheirMarks) {
       {"df", "all.script", 0, {{"INSERT H-构件1", 1}, {"POINT H-辅助线 256", 0}, {"DIMENSION H_标注详 256", 6}}},
       {"DF", "columnmarks.script", 0, {{"INSERT H-构件1", 1}, {"POINT H-辅助线 256", 2}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + c.script);
     Write("work.dxf", original);
@@ -486,7 +495,8 @@ TEST_F(TrabexProgramTest, DeletesWholeMembersAndTheirMarks) {
   Write("work.dxf", original);
   ASSERT_EQ(Trabex("DH work.dxf --script beam.script").exitCode, 0);
   const auto blocks = bexel::testing::RunPython(
-      "import sys, ezdxf\nprint(sorted(b.name for b in ezdxf.readfile(sys.argv[1]).blocks if b.name.startswith('H-构件')))\n",
+      "import sys, ezdxf\nprint(sorted(b.name for b in ezdxf.readfile(sys.argv[1]).blocks if "
+      "b.name.startswith('H-构件')))\n",
       "'" + Path("work.dxf").string() + "'");
   EXPECT_EQ(blocks.value_or("?"), "[]\n");
 }
@@ -509,11 +519,13 @@ TEST_F(TrabexProgramTest, ShortNamesSavedInTheHelpDialogNameTheCommandsOfLaterRu
     int exitCode;
     const char* says;
   };
+  // clang-format off
   const Case cases[] = {
       {"hg member.dxf --script cancel.script", 0, "已取消"},
       {"TRABEX member.dxf --script cancel.script", 0, "已取消"},
       {"TB member.dxf --script cancel.script", 5, "未知命令：TB"},  // renamed: the old name is gone
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const Ran ran = Trabex(c.arguments);

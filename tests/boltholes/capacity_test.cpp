@@ -15,7 +15,8 @@ TEST(Pretension, TableByGradeAndDiameter) {
   const Case cases[] = {{0, {35, 55, 75, 120}}, {1, {80, 125, 180, 280}}, {2, {100, 155, 225, 350}}};
   const long diameters[] = {16, 20, 24, 30};
   for (const Case& c : cases) {
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Pretension(c.grade, diameters[i]), c.expected[i]) << c.grade << " M" << diameters[i];
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Pretension(c.grade, diameters[i]), c.expected[i]) << c.grade << " M" << diameters[i];
   }
   EXPECT_FALSE(Pretension(3, 24));
   EXPECT_FALSE(Pretension(-1, 24));

@@ -25,7 +25,8 @@ struct Case {
   std::string focus;           // the control that gets the focus
 };
 
-const std::string kPlateShape = "端板规格样式：-20x200x900,其中：\r\n厚度：6～60，宽度：100～500，\r\n长度：200～1500。";
+const std::string kPlateShape =
+    "端板规格样式：-20x200x900,其中：\r\n厚度：6～60，宽度：100～500，\r\n长度：200～1500。";
 const std::string kSectionShape =
     "型钢规格样式：H700x180x6x8，其中：\r\n高度：200～1500，宽度：100～500，\r\n腹板厚：4～20，翼板厚：4～50。";
 const std::string kSlope = "出图坡度的绝对值需要大于0.5，1位小数,\r\n或选择“0”、“90度”、“270度”。";
@@ -38,6 +39,7 @@ const std::string kEdge = "2x螺栓孔径～min（4x螺栓孔径，8x端板厚�
 const std::string kSecond = "3x螺栓孔径～min（8x螺栓孔径，12x端板厚）";
 const std::string kFurther = "3x螺栓孔径～min（16x螺栓孔径，24x端板厚）";
 
+// clang-format off
 const Case kCases[] = {
     // End plate.
     {{{"cboDuanBan", F, "-20x240x900"}}, kPlateShape, "cboDuanBan"},
@@ -99,6 +101,7 @@ const Case kCases[] = {
     {{{"txtGeBanHou", F, "-1"}}, "搁板厚度取值范围：不小于零的数，\r\n等于零表示无搁板。", ""},
     {{{"txtQieJiao", F, "-1"}}, "切角长度取值范围：不小于零的数。", ""},
 };
+// clang-format on
 
 class DaKongChecks : public DaKongTest {};
 

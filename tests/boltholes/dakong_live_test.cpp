@@ -53,7 +53,7 @@ TEST_F(DaKongLive, KeystrokesInASpacingBoxRefreshSumAndCapacity) {
   user().Paste({"txtDJia", 4}, "100");
   EXPECT_EQ(Label(23), "孔距总和250");
   EXPECT_EQ(Label(64), "=1559.3KN");  // 14 bolts: 1559.25
-  user().Paste({"txtDJia", 1}, "");  // without +d01 the group is +d00 alone
+  user().Paste({"txtDJia", 1}, "");   // without +d01 the group is +d00 alone
   EXPECT_EQ(Label(23), "孔距总和50");
   EXPECT_EQ(Label(64), "=1113.8KN");  // 10 bolts: 1113.75
   user().Paste({"txtDJia", 0}, "");

@@ -52,9 +52,18 @@ TEST_F(DaKongRecord, ConfirmThenReopenRestoresEveryControl) {
   Open();
   EXPECT_EQ(Text("cboDuanBan"), "16x250x1000");
   EXPECT_EQ(Text("cboXingGang"), "600x200x8x10");
-  for (auto [control, text] : {std::pair{"txtB1", "55"}, {"txtB2", "70"}, {"cboPoDu", "-12.5"}, {"cboScale", "5"},
-                               {"txtM", "20"}, {"txtXiShu", "0.45"}, {"txtDa", "1.0"}, {"txtNum", "12"},
-                               {"txtZiGao", "250"}, {"cboHJin", "10"}, {"txtLJin", "120"}, {"txtGeBanHou", "0"},
+  for (auto [control, text] : {std::pair{"txtB1", "55"},
+                               {"txtB2", "70"},
+                               {"cboPoDu", "-12.5"},
+                               {"cboScale", "5"},
+                               {"txtM", "20"},
+                               {"txtXiShu", "0.45"},
+                               {"txtDa", "1.0"},
+                               {"txtNum", "12"},
+                               {"txtZiGao", "250"},
+                               {"cboHJin", "10"},
+                               {"txtLJin", "120"},
+                               {"txtGeBanHou", "0"},
                                {"txtQieJiao", "30"}}) {
     EXPECT_EQ(Text(control), text) << control;
   }
@@ -67,8 +76,8 @@ TEST_F(DaKongRecord, ConfirmThenReopenRestoresEveryControl) {
   EXPECT_EQ(Text("txtDJia", 2), "100");
   EXPECT_EQ(Text("txtDJia", 3), "");
   EXPECT_EQ(Text("txtDJian", 4), "90");
-  EXPECT_TRUE(form().Enabled("txtGeBanHou"));          // the joint handler ran for 柱梁
-  EXPECT_FALSE(form().Enabled("chkBu", 0));            // and the position handler for 靠前
+  EXPECT_TRUE(form().Enabled("txtGeBanHou"));  // the joint handler ran for 柱梁
+  EXPECT_FALSE(form().Enabled("chkBu", 0));    // and the position handler for 靠前
   EXPECT_EQ(Label(23), "孔距总和250");
   EXPECT_EQ(Label(63), "=125KN");
   EXPECT_EQ(form().Get<forms::ComboBox>("cboDuanBan").List(0), "16x250x1000");

@@ -3,8 +3,8 @@
 // closing, and the tool bar option.
 #include <fstream>
 
-#include "help_fixture.h"
 #include "common/text_ops.h"
+#include "help_fixture.h"
 #include "session/session.h"
 
 namespace bexel::commands::testing {
@@ -36,6 +36,7 @@ TEST_F(HelpTest, FillsTheBoxesFromTheStoredValue) {
     std::vector<std::string> boxes;
     std::vector<std::string> messages;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"(TB  DH DF   PJB DK)", kDefaults, {}},
       {"A B C D E F", {"A", "B", "C", "D", "E"}, {}},
@@ -46,6 +47,7 @@ TEST_F(HelpTest, FillsTheBoxesFromTheStoredValue) {
        {"TB", "B2", "C3", "PJB", "E5"},
        {"命令名称X()(C:Trabex))(C:Trabex中不能含有以下字符：\n' ( ) \" . ; 及空格！"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Store(c.stored);
     const std::size_t before = ui_.Messages().size();
@@ -65,6 +67,7 @@ TEST_F(HelpTest, RefusedNamesStoreNothingAndFocusTheirBox) {
     std::string typed;
     std::string message;
   };
+  // clang-format off
   const Case cases[] = {
       {1, "T B", "命令名称T B中不能含有以下字符：\n' ( ) \" . ; 及空格！"},
       {2, "!X", "命令名称!X不能以!开头。"},
@@ -72,6 +75,7 @@ TEST_F(HelpTest, RefusedNamesStoreNothingAndFocusTheirBox) {
       {4, "", "命令名称不能为空白，可以使用默认简化命令：DK。"},
       {0, "X)(C:deltbs", "命令名称X)(C:deltbs中不能含有以下字符：\n' ( ) \" . ; 及空格！"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     help.Get<forms::TextBox>("txtNm", c.row).SetText(c.typed);
     user_->Click("cmdSave");

@@ -42,7 +42,9 @@ std::optional<std::string> HelpTest::Stored() const {
   return app_->registry().ReadString(kShortNamesKey, kShortNamesValue);
 }
 
-void HelpTest::Store(const std::string& value) { app_->registry().WriteString(kShortNamesKey, kShortNamesValue, value); }
+void HelpTest::Store(const std::string& value) {
+  app_->registry().WriteString(kShortNamesKey, kShortNamesValue, value);
+}
 
 bool HelpTest::Defined(const std::string& command) const { return app_->Active()->Lisp().HasCommand(command); }
 

@@ -21,6 +21,7 @@ TEST(ShortNameChecks, RefuseWithTheirMessagesInOrder) {
     int row;
     std::string message;  // empty: accepted
   };
+  // clang-format off
   const Case cases[] = {
       {"T B", 0, "命令名称T B中不能含有以下字符：\n" + kCharacterLine},
       {"A'", 1, "命令名称A'中不能含有以下字符：\n" + kCharacterLine},
@@ -40,6 +41,7 @@ TEST(ShortNameChecks, RefuseWithTheirMessagesInOrder) {
       {"画梁", 0, ""},
       {" TB2 ", 0, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const auto failure = CheckShortName(c.name, c.row);
     if (c.message.empty()) {
@@ -59,6 +61,7 @@ TEST(StoredNames, AreNormalisedAsRead) {
     std::string stored;
     Names names;
   };
+  // clang-format off
   const Case cases[] = {
       {"TB DH DF PJB DK", {"TB", "DH", "DF", "PJB", "DK"}},
       {"(TB  DH DF   PJB DK)", {"TB", "DH", "DF", "PJB", "DK"}},
@@ -70,6 +73,7 @@ TEST(StoredNames, AreNormalisedAsRead) {
       {"( A B C D E)", {"", "A", "B", "C", "D", "E"}},  // the blank inside stays: an empty first name
       {"(A B", {"(A", "B"}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(SplitStoredNames(c.stored), c.names) << c.stored;
 }
 
@@ -111,7 +115,9 @@ TEST(StoredNames, TheLoaderFallsBackToTheDefaultOfEachRow) {
 TEST(AliasExpression, DefinesTheRowsCommandAndRefusesAnyOtherText) {
   EXPECT_EQ(AliasExpression("TB", 0), "(progn(defun C:TB()(C:Trabex))1)");
   EXPECT_EQ(AliasExpression(" dk ", 4), "(progn(defun C:dk()(C:DaKongHG))1)");
-  EXPECT_EQ(AliasExpression("??", 3), "(progn(defun C:?" "?()(C:pjbsc))1)");
+  EXPECT_EQ(AliasExpression("??", 3),
+            "(progn(defun C:?"
+            "?()(C:pjbsc))1)");
   for (const char* hostile : {"X()(C:Trabex))(C:Trabex", "X)(defun C:TB", "'X", "X;", "", "!X"}) {
     EXPECT_THROW(AliasExpression(hostile, 1), RuntimeError) << hostile;
   }

@@ -23,9 +23,7 @@ std::string ReadRaw(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteRaw(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+void WriteRaw(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {
   std::vector<std::string> names;
@@ -87,10 +85,12 @@ TEST_F(DataFileTest, ARefusedWriteLeavesTheOldFileAndNoTemporary) {
     const char* what;
     std::vector<std::string> lines;
     ErrorNumber error;
+    // clang-format off
   } cases[] = {
       {"unencodable last line", {"new", "图层😀"}, ErrorNumber::InvalidCall},
       {"line break in a string", {"new\r\nline", "x"}, ErrorNumber::InvalidCall},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(ErrorOf([&] { WriteQuotedLines(file_, c.lines); }), c.error) << c.what;
     EXPECT_EQ(ReadQuotedLines(file_), old) << c.what;

@@ -9,6 +9,7 @@ TEST(RuntimeErrorTest, CarriesThePlatformDescriptionOfEachNumber) {
   const struct {
     ErrorNumber number;
     const char* description;
+    // clang-format off
   } cases[] = {
       {ErrorNumber::InvalidCall, "无效的过程调用或参数"},
       {ErrorNumber::Overflow, "溢出"},
@@ -22,6 +23,7 @@ TEST(RuntimeErrorTest, CarriesThePlatformDescriptionOfEachNumber) {
       {ErrorNumber::ObjectNotSet, "对象变量或 With 块变量未设置"},
       {ErrorNumber::Automation, "自动化错误"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const RuntimeError error(c.number);
     EXPECT_EQ(error.number(), c.number);

@@ -8,8 +8,9 @@ namespace bexel {
 namespace {
 
 TEST(GbkTest, RoundTripsTheTextsOfTheTool) {
-  const char* texts[] = {"H_标注详", "～", "度", "°", "×", "“90度”", "H400~300x200x6x10/12",
-                         "端板1宽度要求不小于截面宽度1（", "a\001b\"c", "€", ""};
+  const char* texts[] = {
+      "H_标注详",  "～", "度", "°", "×", "“90度”", "H400~300x200x6x10/12", "端板1宽度要求不小于截面宽度1（",
+      "a\001b\"c", "€",  ""};
   for (const char* text : texts) {
     EXPECT_EQ(GbkToUtf8(Utf8ToGbk(text)), text) << text;
   }
@@ -27,6 +28,7 @@ TEST(GbkTest, RefusesWhatCannotBeConverted) {
     const char* what;
     std::string text;
     bool toGbk;
+    // clang-format off
   } cases[] = {
       {"emoji", "层😀", true},
       {"a character outside code page 936", "\xEA\xB0\x80", true},  // Hangul 가
@@ -37,6 +39,7 @@ TEST(GbkTest, RefusesWhatCannotBeConverted) {
       {"a truncated double byte", "H\xB6", false},
       {"an unassigned pair", "\xA2\xA0", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     try {
       (void)(c.toGbk ? Utf8ToGbk(c.text) : GbkToUtf8(c.text));

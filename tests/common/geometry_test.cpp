@@ -28,6 +28,7 @@ TEST(GeometryTest, LineAngleCoversAxesQuadrantsAndEqualPoints) {
   const struct {
     Point b;
     double angle;
+    // clang-format off
   } cases[] = {
       {{5, 0}, 0},            // right
       {{0, 5}, kPi / 2},      // up
@@ -39,6 +40,7 @@ TEST(GeometryTest, LineAngleCoversAxesQuadrantsAndEqualPoints) {
       {{-4, -2}, kPi + t},
       {{4, -2}, 2 * kPi - t},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(LineAngle({0, 0}, c.b), c.angle) << c.b.x << "," << c.b.y;
   }

@@ -17,6 +17,7 @@ TEST(FormatFixedTest, RoundsTheDecimalTextHalfAwayFromZero) {
     double value;
     int decimals;
     const char* text;
+    // clang-format off
   } cases[] = {
       {0.25, 1, "0.3"},       {0.35, 1, "0.4"},         {-0.25, 1, "-0.3"},     {-0.35, 1, "-0.4"},
       {2.5, 0, "3"},          {-2.5, 0, "-3"},          {3.5, 0, "4"},          {0.5, 0, "1"},
@@ -26,6 +27,7 @@ TEST(FormatFixedTest, RoundsTheDecimalTextHalfAwayFromZero) {
       {0.001, 2, "0.00"},     {0.005, 2, "0.01"},       {1234567.891, 2, "1234567.89"},
       {1e20, 2, "100000000000000000000.00"},            {12, 0, "12"},          {0.07, 0, "0"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " with " << c.decimals << " decimals";
   }
@@ -47,6 +49,7 @@ TEST(NumberTextTest, WritesFifteenSignificantDigitsWithoutTrailingZeros) {
   const struct {
     double value;
     const char* text;
+    // clang-format off
   } cases[] = {
       {0, "0"},
       {-0.0, "0"},
@@ -72,6 +75,7 @@ TEST(NumberTextTest, WritesFifteenSignificantDigitsWithoutTrailingZeros) {
       {1.5e-100, "1.5E-100"},
       {5e-324, "4.94065645841247E-324"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(NumberText(c.value), c.text) << c.text;
   }

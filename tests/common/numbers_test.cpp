@@ -21,6 +21,7 @@ TEST(NumbersTest, ParsesTheNumericFormOnly) {
   const struct {
     const char* text;
     std::optional<double> value;
+    // clang-format off
   } cases[] = {
       {"08", 8},
       {"  -12.5  ", -12.5},
@@ -55,6 +56,7 @@ TEST(NumbersTest, ParsesTheNumericFormOnly) {
       {"1e400", std::nullopt},  // beyond the double range
       {"12a", std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(IsNumeric(c.text), c.value.has_value()) << '"' << c.text << '"';
@@ -86,6 +88,7 @@ TEST(NumbersTest, IntegerRuleWantsAWholeNumberWithoutPointInRange) {
     const char* text;
     long lo, hi;
     bool passes;
+    // clang-format off
   } cases[] = {
       {"99", 99, 2500, true},        {"2500", 99, 2500, true},      {"98", 99, 2500, false},
       {"2501", 99, 2500, false},     {"300.0", 99, 2500, false},    {"300.", 99, 2500, false},
@@ -94,6 +97,7 @@ TEST(NumbersTest, IntegerRuleWantsAWholeNumberWithoutPointInRange) {
       {"-10001", -10000, 2000, false}, {"", 0, 250, false},         {"abc", 0, 250, false},
       {"-0", 0, 250, true},          {"99999999999999999999", 0, 250, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(IntegerInRange(c.text, c.lo, c.hi), c.passes) << '"' << c.text << "\" in " << c.lo << ".." << c.hi;
   }
@@ -103,11 +107,13 @@ TEST(NumbersTest, OneDecimalRuleCountsTheWrittenDecimals) {
   const struct {
     const char* text;
     bool passes;
+    // clang-format off
   } cases[] = {
       {"12.5", true},   {"12", true},     {"12.", true},   {"-50", true},   {"50.0", true},
       {"12.25", false}, {"12.50", false}, {"50.1", false}, {"-50.1", false}, {"", false},
       {"125e-1", true}, {"1e-2", false},  {"1.25e1", true}, {"x", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(OneDecimalInRange(c.text, -50, 50), c.passes) << '"' << c.text << '"';
   }
@@ -127,11 +133,13 @@ TEST(NumbersTest, IntegerConversionsRoundHalvesToEven) {
   const struct {
     double value;
     int expected;
+    // clang-format off
   } cases[] = {
       {2.5, 2},   {3.5, 4},     {-2.5, -2},       {-3.5, -4},         {0.5, 0},        {1.5, 2},
       {2.4, 2},   {2.6, 3},     {-2.6, -3},       {32766.5, 32766},   {32767.4, 32767}, {-32768.5, -32768},
       {-0.4, 0},  {1e-300, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(CInt(c.value), c.expected) << c.value;
     EXPECT_EQ(CLng(c.value), c.expected) << c.value;
@@ -142,8 +150,13 @@ TEST(NumbersTest, IntegerConversionsRoundHalvesToEven) {
 }
 
 TEST(NumbersTest, IntegerConversionsRaiseOverflowOutsideTheirRange) {
-  const double values[] = {32767.5, 32768, -32768.6, -32769, 1e300,
-                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  const double values[] = {32767.5,
+                           32768,
+                           -32768.6,
+                           -32769,
+                           1e300,
+                           std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
   for (const double value : values) {
     try {
       CInt(value);

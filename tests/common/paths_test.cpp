@@ -47,6 +47,7 @@ TEST(PathsTest, MapsWindowsPathsBelowTheRoot) {
   const struct {
     const char* windows;
     const char* mapped;  // below the root
+    // clang-format off
   } cases[] = {
       {"C:\\MERVANE\\Bexel.dat", "c/MERVANE/Bexel.dat"},
       {"c:\\MERVANE\\Bexel.dat", "c/MERVANE/Bexel.dat"},
@@ -59,6 +60,7 @@ TEST(PathsTest, MapsWindowsPathsBelowTheRoot) {
       {"/etc/passwd", "d/etc/passwd"},
       {"C:\\a b\\...\\c", "c/a b/.../c"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(MapWindowsPath(c.windows), root.path() / c.mapped) << c.windows;
   }
@@ -66,8 +68,9 @@ TEST(PathsTest, MapsWindowsPathsBelowTheRoot) {
 
 TEST(PathsTest, RefusesPathsThatWouldLeaveTheRoot) {
   testing::TempRoot root;
-  const std::string_view cases[] = {"C:\\..\\..\\etc\\passwd", "C:\\MERVANE\\..", "..\\x", "C:\\a\\b:c",
-                                    "C:\\D:\\x", std::string_view("C:\\a\0b", 6)};
+  const std::string_view cases[] = {
+      "C:\\..\\..\\etc\\passwd",      "C:\\MERVANE\\..", "..\\x", "C:\\a\\b:c", "C:\\D:\\x",
+      std::string_view("C:\\a\0b", 6)};
   for (const std::string_view path : cases) {
     try {
       const fs::path mapped = MapWindowsPath(path);
@@ -103,12 +106,14 @@ TEST(PathsTest, InstallFolderFollowsTheSystemDrive) {
     std::optional<std::string> lower, upper;
     const char* folder;
     const char* mapped;
+    // clang-format off
   } cases[] = {
       {std::nullopt, std::nullopt, "C:\\MERVANE", "c/MERVANE"},
       {"", "E:", "C:\\MERVANE", "c/MERVANE"},
       {"D:", "E:", "D:\\MERVANE", "d/MERVANE"},
       {std::nullopt, "E:", "E:\\MERVANE", "e/MERVANE"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     testing::TempRoot root;
     const ScopedEnv lower("systemdrive", c.lower);

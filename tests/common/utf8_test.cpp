@@ -9,6 +9,7 @@ namespace bexel {
 namespace {
 
 TEST(Utf8Test, WellFormedSequencesOnly) {
+  // clang-format off
   const std::pair<std::string_view, std::size_t> cases[] = {
       {"A", 1},         {"\xC2\xB0", 2},     {"度", 3},           {"\xF0\x9F\x98\x80", 4},
       {"\xC0\xAF", 0},  // overlong
@@ -18,6 +19,7 @@ TEST(Utf8Test, WellFormedSequencesOnly) {
       {"\xE5\xBA", 0},  // truncated
       {"\x80", 0},      // a continuation byte alone
   };
+  // clang-format on
   for (const auto& [text, length] : cases) {
     EXPECT_EQ(Utf8SequenceLength(text), length) << ::testing::PrintToString(text);
     EXPECT_EQ(IsValidUtf8(text), length == text.size()) << ::testing::PrintToString(text);

@@ -31,10 +31,12 @@ TEST_F(ButtonsTest, CheckBoxClickFiresForEveryNewValueByCodeOrByTheUser) {
     int expected;
     int clicks;
   };
+  // clang-format off
   const Case cases[] = {
       {0, false, 1, 1, 1}, {1, false, 1, 1, 0}, {1, false, 0, 0, 1}, {0, false, 2, 2, 1},
       {0, true, 0, 1, 1},  {1, true, 0, 0, 1},  {2, true, 0, 1, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     form.chk.SetValue(c.start);
     form.events.clear();
@@ -74,6 +76,7 @@ TEST_F(ButtonsTest, AControlOutOfReachIgnoresTheUserButNotTheCode) {
     std::function<void(TestForm&)> block;
     std::function<void(TestForm&)> unblock;
   };
+  // clang-format off
   const Case cases[] = {
       {"disabled", [](TestForm& f) { f.cmd.SetEnabled(false); },
        [](TestForm& f) { f.cmd.SetEnabled(true); }},
@@ -87,6 +90,7 @@ TEST_F(ButtonsTest, AControlOutOfReachIgnoresTheUserButNotTheCode) {
        [](TestForm& f) { f.fra.SetEnabled(true); }},
       {"on a hidden form", [](TestForm& f) { f.Hide(); }, [](TestForm& f) { f.Show(); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     c.block(form);
     form.events.clear();

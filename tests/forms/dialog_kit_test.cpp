@@ -11,6 +11,7 @@
 namespace bexel::forms {
 namespace {
 
+// clang-format off
 constexpr ControlPlace kTable[] = {
     {ControlKind::Frame, "fraRows", 0, "间距", {}, 100, 100, 3000, 4000},
     {ControlKind::TextBox, "txtRow", 0, "", {"fraRows", 0}, 60, 200, 500, 270, 3, 0, 300, "行距", 4},
@@ -18,6 +19,7 @@ constexpr ControlPlace kTable[] = {
     {ControlKind::TextBox, "txtLimit", kNoIndex, "", {}, 1100, 4200, 600, 270},
     {ControlKind::CommandButton, "cmdOk", kNoIndex, "确定(&O)", {}, 2000, 4200, 900, 360},
 };
+// clang-format on
 
 class KitDialog : public Dialog {
  public:
@@ -85,11 +87,13 @@ Verdict BelowLimit(Context& c, const CheckRow<Context>& row) {
   return Verdict::PassIf(IntegerInRange(Trim(c.Text(row.input, row.inputIndex)), 0, c.limit));
 }
 
+// clang-format off
 constexpr CheckRow<Context> kRows[] = {
     {IfUsed, check_rules::IntegerInRange<Context>, "txtLimit", 1, 9999, "请填写限值,", "1～9999之间的整数。"},
     {nullptr, BelowLimit, "txtRow", 0, 0, "行距不能大于{L}。", "", "txtRow", 0, 0},
     {check_rules::InputEnabled<Context>, check_rules::OneDecimalInRange<Context>, "txtRow", -5, 5, "一位小数", "", "", kNoIndex, 0},
 };
+// clang-format on
 
 TEST(CheckTable, FirstFailureWinsWithItsLinesAndFocus) {
   ScriptedUi ui;
@@ -100,12 +104,14 @@ TEST(CheckTable, FirstFailureWinsWithItsLinesAndFocus) {
     int failingRow;  // 0: passes
     std::string message;
   };
+  // clang-format off
   const Case cases[] = {
       {"", "5", 1, "请填写限值,1～9999之间的整数。"},
       {"100", "150", 2, "行距不能大于100。"},
       {"100", "100", 3, "一位小数"},  // row 3 reads txtRow(0) by name: "100" is out of [-5, 5]
       {" 4 ", "4", 0, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     dialog.Txt("txtLimit").SetText(c.limit);
     dialog.Txt("txtRow", 0).SetText(c.row);

@@ -27,6 +27,7 @@ TEST_F(TextBoxTest, TextSetByCodeFiresChangeOnceWhenItDiffersAndIsCutToMaxLength
     const char* expected;
     int changes;
   };
+  // clang-format off
   const Case cases[] = {
       {"", 0, "abc", "abc", 1},
       {"abc", 0, "abc", "abc", 0},
@@ -35,6 +36,7 @@ TEST_F(TextBoxTest, TextSetByCodeFiresChangeOnceWhenItDiffersAndIsCutToMaxLength
       {"abc", 3, "abcdef", "abc", 0},  // the cut text is the same text
       {"", 2, "端板厚", "端板", 1},      // the limit counts characters, not bytes
   };
+  // clang-format on
   for (const Case& c : cases) {
     form.txt.SetMaxLength(0);
     form.txt.SetText(c.initial);
@@ -74,6 +76,7 @@ TEST_F(TextBoxTest, TypedKeysPassTheKeyPressFilterAndActLikeAnEditControl) {
     int beeps;
     int caret;
   };
+  // clang-format off
   const Case cases[] = {
       {"insert at caret", "12", 1, 0, 0, Filter::None, {'x'}, "1x2", 1, 0, 2},
       {"each key one Change", "", 0, 0, 0, Filter::None, {'3', '4', '5'}, "345", 3, 0, 3},
@@ -89,6 +92,7 @@ TEST_F(TextBoxTest, TypedKeysPassTheKeyPressFilterAndActLikeAnEditControl) {
       {"filter changes the key", "", 0, 0, 0, Filter::Capitals, {'g', 'l'}, "GL", 2, 0, 2},
       {"control keys insert nothing", "1", 1, 0, 0, Filter::None, {13, 27, 9}, "1", 0, 0, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     form.txt.SetMaxLength(0);
     form.txt.SetText(c.initial);

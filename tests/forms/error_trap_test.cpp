@@ -19,15 +19,23 @@ TEST(ErrorTrapTest, AFailureIsShownWithItsDescriptionAndTheNeutralResultReturned
     std::function<void()> fail;
     const char* description;
   };
+  // clang-format off
   const Case cases[] = {
       {"runtime error", [] { Raise(ErrorNumber::Overflow); }, "溢出"},
       {"host error", [] { throw RuntimeError(ErrorNumber::Automation, "图层不存在"); }, "图层不存在"},
       {"standard exception", [] { throw std::out_of_range("index 7"); }, "index 7"},
       {"anything else", [] { throw 42; }, "未知错误"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ScriptedUi ui;
-    const std::string result = Trap(ui, "Trabex", [&] { c.fail(); return std::string("x"); }, "");
+    const std::string result = Trap(
+        ui, "Trabex",
+        [&] {
+          c.fail();
+          return std::string("x");
+        },
+        "");
     EXPECT_EQ(result, "") << c.name;
     ASSERT_EQ(ui.Messages().size(), 1u) << c.name;
     EXPECT_EQ(ui.Messages()[0].text, c.description) << c.name;
@@ -39,7 +47,9 @@ TEST(ErrorTrapTest, AFailureIsShownWithItsDescriptionAndTheNeutralResultReturned
 
 TEST(ErrorTrapTest, ABodyThatSucceedsShowsNothingAndScriptFaultsPassThrough) {
   ScriptedUi ui;
-  EXPECT_EQ(Trap(ui, "t", [] { return 7L; }, 0L), 7L);
+  EXPECT_EQ(Trap(
+                ui, "t", [] { return 7L; }, 0L),
+            7L);
   EXPECT_EQ(Trap(ui, "t", 0L, [] { return 7L; }), 7L);
   EXPECT_EQ(Trap(ui, "t", 0L, []() -> long { throw std::runtime_error("x"); }), 0L);
   EXPECT_TRUE(Trap(ui, "t", [] {}));

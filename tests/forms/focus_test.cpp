@@ -37,6 +37,7 @@ TEST(FocusTest, AControlThatCannotTakeTheFocusRaisesInvalidCall) {
     const char* name;
     std::function<Control&(TestForm&)> prepare;
   };
+  // clang-format off
   const Case cases[] = {
       {"disabled", [](TestForm& f) -> Control& { f.cbo.SetEnabled(false); return f.cbo; }},
       {"invisible", [](TestForm& f) -> Control& { f.cbo.SetVisible(false); return f.cbo; }},
@@ -44,6 +45,7 @@ TEST(FocusTest, AControlThatCannotTakeTheFocusRaisesInvalidCall) {
       {"on a hidden form", [](TestForm& f) -> Control& { f.Hide(); return f.cbo; }},
       {"a label", [](TestForm& f) -> Control& { return f.lbl; }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ScriptedUi ui;
     TestForm form(ui);

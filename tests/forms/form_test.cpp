@@ -42,9 +42,8 @@ TEST(FormTest, LoadRunsOnceActivateOnEveryShowAndUnloadCanBeRefused) {
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_FALSE(form.Visible());
   EXPECT_EQ(form.ActiveControl(), nullptr);
-  EXPECT_EQ(form.lifecycle, (std::vector<std::string>{"Load", "Activate", "Activate",
-                                                      "QueryUnload(1)", "QueryUnload(1)",
-                                                      "Unload"}));
+  EXPECT_EQ(form.lifecycle,
+            (std::vector<std::string>{"Load", "Activate", "Activate", "QueryUnload(1)", "QueryUnload(1)", "Unload"}));
 }
 
 // Front ends restack the window on the signal; a repeat must not restack it again.

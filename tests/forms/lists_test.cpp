@@ -30,6 +30,7 @@ TEST_F(ListsTest, ComboByCodeListIndexFiresClickAndTextFiresChange) {
     int listIndex;
     Events events;
   };
+  // clang-format off
   const Step steps[] = {
       {[](ComboBox& c) { c.SetListIndex(2); }, "10", 2, {"cboA.Click"}},
       {[](ComboBox& c) { c.SetListIndex(2); }, "10", 2, {}},
@@ -39,6 +40,7 @@ TEST_F(ListsTest, ComboByCodeListIndexFiresClickAndTextFiresChange) {
       {[](ComboBox& c) { c.SetListIndex(3); }, "12", 3, {"cboA.Click"}},
       {[](ComboBox& c) { c.SetListIndex(-1); }, "", -1, {}},
   };
+  // clang-format on
   for (const Step& step : steps) {
     form.events.clear();
     step.action(form.cbo);

@@ -29,6 +29,7 @@ TEST_F(PictureTest, AnUpwardUserSystemMapsCornersAndCentreToPixelsAndBack) {
     Point user;
     PixelPoint pixel;
   };
+  // clang-format off
   const Case cases[] = {
       {{0, 2000}, {0, 0}},
       {{2000, 0}, {486, 486}},
@@ -36,6 +37,7 @@ TEST_F(PictureTest, AnUpwardUserSystemMapsCornersAndCentreToPixelsAndBack) {
       {{500, 1500}, {121.5, 121.5}},
       {{-1000, 3000}, {-243, -243}},  // outside the picture: still mapped
   };
+  // clang-format on
   for (const Case& c : cases) {
     const PixelPoint pixel = ToPixels(pic.Coordinates(), c.user);
     EXPECT_DOUBLE_EQ(pixel.x, c.pixel.x) << c.user.x << "," << c.user.y;
@@ -48,13 +50,13 @@ TEST_F(PictureTest, AnUpwardUserSystemMapsCornersAndCentreToPixelsAndBack) {
 }
 
 TEST_F(PictureTest, TextMetricsFollowTheFontInUserUnits) {
-  pic.Scale({0, 972}, {972, 0});  // two units a pixel, y upwards
-  EXPECT_DOUBLE_EQ(pic.TextWidth("1"), 12);       // 6 px
-  EXPECT_DOUBLE_EQ(pic.TextWidth("端板2"), 60);   // 12 + 12 + 6 px
+  pic.Scale({0, 972}, {972, 0});                 // two units a pixel, y upwards
+  EXPECT_DOUBLE_EQ(pic.TextWidth("1"), 12);      // 6 px
+  EXPECT_DOUBLE_EQ(pic.TextWidth("端板2"), 60);  // 12 + 12 + 6 px
   EXPECT_DOUBLE_EQ(pic.TextWidth("ab\r\n端板"), 48);
-  EXPECT_DOUBLE_EQ(pic.TextHeight("1"), -24);     // 12 px, downwards on the screen
+  EXPECT_DOUBLE_EQ(pic.TextHeight("1"), -24);  // 12 px, downwards on the screen
   EXPECT_DOUBLE_EQ(pic.TextHeight("a\nb"), -48);
-  pic.SetTextFont(Font{"SimSun", 12, false});     // 16 px em
+  pic.SetTextFont(Font{"SimSun", 12, false});  // 16 px em
   EXPECT_DOUBLE_EQ(pic.TextWidth("1"), 16);
 }
 
@@ -125,9 +127,8 @@ TEST_F(PictureTest, ADragReportsUserUnitsWithTheButtonHeld) {
   std::vector<std::string> mouse;
   auto log = [&](const char* what) {
     return [&mouse, what](const MouseEvent& e) {
-      mouse.push_back(std::string(what) + " " + std::to_string(e.button) + " " +
-                      std::to_string(static_cast<int>(e.x)) + "," +
-                      std::to_string(static_cast<int>(e.y)));
+      mouse.push_back(std::string(what) + " " + std::to_string(e.button) + " " + std::to_string(static_cast<int>(e.x)) +
+                      "," + std::to_string(static_cast<int>(e.y)));
     };
   };
   pic.OnMouseDown = log("down");
@@ -136,8 +137,7 @@ TEST_F(PictureTest, ADragReportsUserUnitsWithTheButtonHeld) {
   form.Show();
   User user(form);
   EXPECT_TRUE(user.Drag(pic, {100, 100}, {300, 500}, kMiddleButton, 2));
-  EXPECT_EQ(mouse, (std::vector<std::string>{"down 4 100,100", "move 4 200,300", "move 4 300,500",
-                                             "up 4 300,500"}));
+  EXPECT_EQ(mouse, (std::vector<std::string>{"down 4 100,100", "move 4 200,300", "move 4 300,500", "up 4 300,500"}));
   EXPECT_NE(form.ActiveControl(), &pic);  // pressing on a picture does not focus it
 }
 

@@ -20,8 +20,7 @@ TEST(ScriptedUiTest, AModalShowRunsTheScriptAsAUserUntilTheFormCloses) {
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_EQ(form.txt.Text(), "12");
   EXPECT_TRUE(form.opt1.Value());
-  EXPECT_EQ(form.lifecycle,
-            (std::vector<std::string>{"Load", "Activate", "QueryUnload(1)", "Unload"}));
+  EXPECT_EQ(form.lifecycle, (std::vector<std::string>{"Load", "Activate", "QueryUnload(1)", "Unload"}));
   EXPECT_EQ(ui.ModalForms(), std::vector<std::string>{"frmTest"});
 }
 
@@ -70,8 +69,8 @@ TEST(ScriptedUiTest, TheCloseBoxAsksQueryUnloadWithItsOwnMode) {
   });
   form.ShowModal();
   EXPECT_FALSE(form.IsLoaded());
-  EXPECT_EQ(form.lifecycle, (std::vector<std::string>{"Load", "Activate", "QueryUnload(0)",
-                                                      "QueryUnload(0)", "Unload"}));
+  EXPECT_EQ(form.lifecycle,
+            (std::vector<std::string>{"Load", "Activate", "QueryUnload(0)", "QueryUnload(0)", "Unload"}));
 }
 
 TEST(ScriptedUiTest, TheFormUnderANestedModalFormIsActivatedAgainWhenItCloses) {

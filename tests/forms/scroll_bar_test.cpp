@@ -40,8 +40,7 @@ TEST_F(ScrollBarTest, ValueByCodeFiresChangeOnlyWhenItDiffersAndStaysInRange) {
 TEST_F(ScrollBarTest, TheUserScrollsWithScrollThenChangeAndStepsWithinTheRange) {
   user.Scroll(form.hsr, 90);
   EXPECT_EQ(form.hsr.Value(), 80);
-  EXPECT_EQ(form.events, (Events{"txtA.LostFocus", "HSrScale.GotFocus", "HSrScale.Scroll",
-                           "HSrScale.Change"}));
+  EXPECT_EQ(form.events, (Events{"txtA.LostFocus", "HSrScale.GotFocus", "HSrScale.Scroll", "HSrScale.Change"}));
   form.events.clear();
   user.ScrollArrow(form.hsr, +1);  // already at Max
   EXPECT_TRUE(form.events.empty());

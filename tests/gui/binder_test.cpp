@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <cctype>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "gui/form_view.h"
@@ -78,6 +78,7 @@ TEST(BinderTest, TypedKeysGoThroughTheModelAndTheFieldShowsItsText) {
     QString text;
     int beeps;
   };
+  // clang-format off
   const Case cases[] = {
       {"typed characters", [](ShownDialog&) {},
        [](QLineEdit& field) { Type(field, "12度😀"); }, "12度😀", 0},
@@ -137,6 +138,7 @@ TEST(BinderTest, TypedKeysGoThroughTheModelAndTheFieldShowsItsText) {
        },
        "12", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ShownDialog dialog;
     c.prepare(dialog);
@@ -228,8 +230,7 @@ TEST(BinderTest, ModelChangesReachTheWidgets) {
   EXPECT_EQ(dialog.Widget<QLabel>(form.lbl).text(), "A&B C");
   EXPECT_EQ(dialog.Widget<QGroupBox>(form.fra).title(), "顶板特征");
   EXPECT_FALSE(dialog.Widget<QLineEdit>(form.txtInFrame).isEnabled());  // inside the frame
-  EXPECT_EQ(dialog.Widget<QLineEdit>(form.txtInFrame).parentWidget(),
-            &dialog.Widget<QGroupBox>(form.fra));
+  EXPECT_EQ(dialog.Widget<QLineEdit>(form.txtInFrame).parentWidget(), &dialog.Widget<QGroupBox>(form.fra));
   EXPECT_TRUE(dialog.Widget<QRadioButton>(form.opt1).isChecked());
   EXPECT_FALSE(dialog.Widget<QRadioButton>(form.opt2).isChecked());
   EXPECT_EQ(dialog.Widget<QComboBox>(form.cbo).currentText(), "30");
@@ -251,9 +252,9 @@ TEST(BinderTest, ChangesByCodeDoNotComeBackAsUserActions) {
   form.lst.SetListIndex(1);
   form.hsr.SetValue(60);
   form.txtInFrame.SetFocus();
-  const std::vector<std::string> expected = {
-      "txtA.Change", "cboA.Click",       "cboA.Change",     "chkA.Click",  "optType(2).Click",
-      "lstA.Click",  "HSrScale.Change", "txtA.LostFocus", "txtB.GotFocus"};
+  const std::vector<std::string> expected = {"txtA.Change",     "cboA.Click",       "cboA.Change",
+                                             "chkA.Click",      "optType(2).Click", "lstA.Click",
+                                             "HSrScale.Change", "txtA.LostFocus",   "txtB.GotFocus"};
   EXPECT_EQ(form.events, expected);
 }
 
@@ -267,6 +268,7 @@ TEST(BinderTest, ClicksOnButtonsChecksAndOptionsGoThroughTheModel) {
     const char* click;
     std::function<bool()> state;
   };
+  // clang-format off
   const Case cases[] = {
       {form.cmd, "cmdOk.Click", [] { return true; }},
       {form.chk, "chkA.Click", [&] { return form.chk.Value() == 1; }},
@@ -275,6 +277,7 @@ TEST(BinderTest, ClicksOnButtonsChecksAndOptionsGoThroughTheModel) {
       // A click on the selected option changes nothing and fires nothing.
       {form.opt1, nullptr, [&] { return form.opt1.Value(); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     form.events.clear();
     auto& button = dialog.Widget<QAbstractButton>(c.control);
@@ -321,8 +324,7 @@ TEST(BinderTest, ListPicksClickEveryTimeAndTheRightButtonOnlyReportsItsRelease) 
   EXPECT_EQ(form.lst.ListIndex(), 1);
   EXPECT_EQ(list.currentRow(), 1);
   EXPECT_EQ(form.Count("lstA.Click"), 2);
-  EXPECT_EQ(releases, (std::vector<int>{forms::kLeftButton, forms::kLeftButton,
-                                        forms::kRightButton}));
+  EXPECT_EQ(releases, (std::vector<int>{forms::kLeftButton, forms::kLeftButton, forms::kRightButton}));
 }
 
 TEST(BinderTest, LabelMouseEventsComeInThePlatformsOrder) {
@@ -332,6 +334,7 @@ TEST(BinderTest, LabelMouseEventsComeInThePlatformsOrder) {
     std::vector<std::string> events;
   };
   const QPoint at(10, 5);
+  // clang-format off
   const Case cases[] = {
       {"click",
        [&](QWidget& label) {
@@ -354,6 +357,7 @@ TEST(BinderTest, LabelMouseEventsComeInThePlatformsOrder) {
        },
        {"MouseDown(1)", "MouseUp(1)"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ShownDialog dialog;
     TestForm& form = dialog.form;
@@ -376,6 +380,7 @@ TEST(BinderTest, ScrollBarActionsMoveTheModelWhichSetsTheBar) {
     QAbstractSlider::SliderAction action;
     int value;
   };
+  // clang-format off
   const Case cases[] = {
       {QAbstractSlider::SliderSingleStepAdd, 41},
       {QAbstractSlider::SliderPageStepAdd, 66},
@@ -383,6 +388,7 @@ TEST(BinderTest, ScrollBarActionsMoveTheModelWhichSetsTheBar) {
       {QAbstractSlider::SliderSingleStepSub, 79},
       {QAbstractSlider::SliderToMinimum, 20},
   };
+  // clang-format on
   for (const Case& c : cases) {
     bar.triggerAction(c.action);
     EXPECT_EQ(dialog.form.hsr.Value(), c.value);
@@ -422,8 +428,7 @@ TEST(BinderTest, TheCloseBoxAsksTheModelWhichMayKeepTheDialogOpen) {
   EXPECT_FALSE(dialog.view->isVisible());
   EXPECT_FALSE(dialog.form.IsLoaded());
   EXPECT_EQ(dialog.form.lifecycle,
-            (std::vector<std::string>{"Load", "Activate", "QueryUnload(0)", "QueryUnload(0)",
-                                      "Unload"}));
+            (std::vector<std::string>{"Load", "Activate", "QueryUnload(0)", "QueryUnload(0)", "Unload"}));
 }
 
 TEST(BinderTest, AViewShownByItselfLoadsAndActivatesItsForm) {

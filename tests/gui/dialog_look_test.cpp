@@ -1,7 +1,7 @@
 // The look the dialogs are laid out for.
+#include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "gui_testing.h"
 

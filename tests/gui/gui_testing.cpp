@@ -1,9 +1,9 @@
 #include "gui_testing.h"
 
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QWidget>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "gui/gui_application.h"
 
@@ -48,8 +48,7 @@ void LayOut(forms::testing::TestForm& form) {
   form.mnuZoom.SetCaption("还原(&Z)");
 }
 
-void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint at,
-               Qt::MouseButtons held) {
+void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held) {
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) held |= button;
   const QPointF local(at);
   QMouseEvent event(type, local, widget.mapToGlobal(local), button, held, Qt::NoModifier);

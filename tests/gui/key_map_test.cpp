@@ -18,6 +18,7 @@ struct KeyCase {
 };
 
 TEST(KeyMapTest, KeysReachTheModelAsThePlatformDeliversThem) {
+  // clang-format off
   const KeyCase cases[] = {
       {"digit", Qt::Key_5, Qt::NoModifier, "5", Route::Press, {'5'}, 0},
       {"shifted letter", Qt::Key_A, Qt::ShiftModifier, "A", Route::Press, {'A'}, 0},
@@ -46,6 +47,7 @@ TEST(KeyMapTest, KeysReachTheModelAsThePlatformDeliversThem) {
       {"function key", Qt::Key_F2, Qt::NoModifier, "", Route::Swallow, {}, 0},
       {"insert", Qt::Key_Insert, Qt::NoModifier, "", Route::Swallow, {}, 0},
   };
+  // clang-format on
   for (const KeyCase& c : cases) {
     const KeyAction action = MapEditKey(c.key, c.modifiers, c.text);
     EXPECT_EQ(action.route, c.route) << c.name;

@@ -1,9 +1,9 @@
 // Pictures found by name: the table itself, a picture box showing its picture under what the
 // code draws (the PNG and the widget alike), and an image control showing its picture.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <gtest/gtest.h>
 #include <set>
 
 #include "gui/form_view.h"

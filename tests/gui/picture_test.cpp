@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include "forms/user.h"
 #include "gui/picture_widget.h"
@@ -70,6 +70,7 @@ TEST_F(PictureTest, ThePngShowsTheDisplayListWhereItSaysOnBlack) {
     QPoint pixel;
     QColor colour;
   };
+  // clang-format off
   const Probe probes[] = {
       {"line start", {10, 70}, Qt::green},  {"line middle", {50, 70}, Qt::green},
       {"line end", {89, 70}, Qt::green},    {"above the line", {50, 69}, Qt::black},
@@ -78,6 +79,7 @@ TEST_F(PictureTest, ThePngShowsTheDisplayListWhereItSaysOnBlack) {
       {"dot", {50, 20}, Qt::white},         {"beside the dot", {51, 20}, Qt::black},
       {"background", {5, 5}, Qt::black},
   };
+  // clang-format on
   for (const Probe& p : probes) EXPECT_EQ(image.pixelColor(p.pixel), p.colour) << p.what;
   // The Chinese character is drawn in the fore colour inside its 12-pixel em box.
   EXPECT_GT(CountGreenish(image, QRect(60, 5, 12, 12)), 15);
@@ -101,8 +103,7 @@ TEST_F(PictureTest, MouseEventsReachTheModelInUserUnitsInThePlatformsOrder) {
   auto record = [&](const char* name) {
     return [&events, name](const forms::MouseEvent& e) {
       events.push_back(std::string(name) + "(" + std::to_string(e.button) + " " +
-                       std::to_string(static_cast<int>(e.x)) + "," +
-                       std::to_string(static_cast<int>(e.y)) + ")");
+                       std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)) + ")");
     };
   };
   pic.OnMouseDown = record("Down");
@@ -115,9 +116,9 @@ TEST_F(PictureTest, MouseEventsReachTheModelInUserUnitsInThePlatformsOrder) {
   SendMouse(widget, QEvent::MouseMove, Qt::NoButton, {20, 60}, Qt::LeftButton);
   SendMouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 60});
   testing::DoubleClick(widget, {50, 40});
-  const std::vector<std::string> expected = {
-      "Down(1 10,10)", "Move(1 20,20)", "Up(1 20,20)", "Click",
-      "Down(1 50,40)", "Up(1 50,40)",   "Click",       "DblClick", "Up(1 50,40)"};
+  const std::vector<std::string> expected = {"Down(1 10,10)", "Move(1 20,20)", "Up(1 20,20)",
+                                             "Click",         "Down(1 50,40)", "Up(1 50,40)",
+                                             "Click",         "DblClick",      "Up(1 50,40)"};
   EXPECT_EQ(events, expected);
 }
 
@@ -128,8 +129,8 @@ TEST_F(PictureTest, TheWheelReachesTheFormAtTheScreenPixelTheModelComputes) {
   PictureWidget widget(pic);
   widget.resize(widget.sizeHint());
   const QPointF at(37, 21);
-  QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(&widget, &wheel);
   ASSERT_EQ(form.wheels.size(), 1u);
   const forms::ScreenPoint expected = forms::ScreenPointOf(pic, {37, 80 - 21});

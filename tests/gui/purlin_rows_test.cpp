@@ -1,7 +1,7 @@
 // The purlin dialog's row pictures: their stated sizes, and facing and mirror each give a
 // different picture.
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include "gui/named_pictures.h"
 #include "gui_testing.h"

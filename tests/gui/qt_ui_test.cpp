@@ -1,5 +1,6 @@
 #include "gui/qt_ui.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
@@ -8,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "gui/form_view.h"
 #include "gui_testing.h"
@@ -40,12 +40,14 @@ TEST_F(QtUiTest, MessageBoxesOfferChineseButtonsAndAnswerTheOneClicked) {
     QString click;
     MessageResult answer;
   };
+  // clang-format off
   const Case cases[] = {
       {MessageButtons::Ok, {"确定"}, "确定", MessageResult::Ok},
       {MessageButtons::OkCancel, {"确定", "取消"}, "取消", MessageResult::Cancel},
       {MessageButtons::YesNoCancel, {"是(&Y)", "否(&N)", "取消"}, "否(&N)", MessageResult::No},
       {MessageButtons::YesNo, {"是(&Y)", "否(&N)"}, "是(&Y)", MessageResult::Yes},
   };
+  // clang-format on
   for (const Case& c : cases) {
     QStringList shown;
     QString title;
@@ -60,8 +62,7 @@ TEST_F(QtUiTest, MessageBoxesOfferChineseButtonsAndAnswerTheOneClicked) {
         if (button->text() == c.click) button->click();
       }
     });
-    EXPECT_EQ(ui.MessageBox("请输入构件名称", "Trabex", forms::MessageIcon::Question, c.buttons),
-              c.answer);
+    EXPECT_EQ(ui.MessageBox("请输入构件名称", "Trabex", forms::MessageIcon::Question, c.buttons), c.answer);
     shown.sort();
     QStringList texts = c.texts;
     texts.sort();
@@ -84,8 +85,7 @@ TEST_F(QtUiTest, AModalDialogRunsUntilTheModelUnloadsIt) {
   EXPECT_TRUE(shownModally);
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_EQ(ui.ViewOf(form), nullptr);
-  EXPECT_EQ(form.lifecycle,
-            (std::vector<std::string>{"Load", "Activate", "QueryUnload(1)", "Unload"}));
+  EXPECT_EQ(form.lifecycle, (std::vector<std::string>{"Load", "Activate", "QueryUnload(1)", "Unload"}));
 }
 
 TEST_F(QtUiTest, AModalDialogStaysWhileTheModelRefusesTheCloseBoxAndEndsWhenHidden) {
@@ -121,10 +121,8 @@ TEST_F(QtUiTest, ClosingANestedModalDialogActivatesTheOneBelow) {
     QTest::mouseClick(ui.ViewOf(form)->WidgetAs<QPushButton>(form.cmd), Qt::LeftButton);
   });
   form.ShowModal();
-  EXPECT_EQ(second.lifecycle,
-            (std::vector<std::string>{"Load", "Activate", "QueryUnload(1)", "Unload"}));
-  EXPECT_EQ(form.lifecycle, (std::vector<std::string>{"Load", "Activate", "Activate",
-                                                        "QueryUnload(1)", "Unload"}));
+  EXPECT_EQ(second.lifecycle, (std::vector<std::string>{"Load", "Activate", "QueryUnload(1)", "Unload"}));
+  EXPECT_EQ(form.lifecycle, (std::vector<std::string>{"Load", "Activate", "Activate", "QueryUnload(1)", "Unload"}));
 }
 
 // The window follows the model's topmost switch both ways while it runs modally: it stays
@@ -140,8 +138,8 @@ TEST_F(QtUiTest, TheTopmostSwitchFollowsTheModelWithoutMovingTheWindowOrEndingTh
   const auto look = [&](const FormView& view) {
     const QWindow* window = view.windowHandle();
     seen.push_back({view.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
-                    window != nullptr && window->flags().testFlag(Qt::WindowStaysOnTopHint),
-                    view.isVisible(), view.pos()});
+                    window != nullptr && window->flags().testFlag(Qt::WindowStaysOnTopHint), view.isVisible(),
+                    view.pos()});
   };
   bool stillModal = false;
   form.SetTopMost(true);

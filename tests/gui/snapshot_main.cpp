@@ -8,10 +8,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -76,8 +76,8 @@ int MissingWidth(const QWidget& widget) {
   }
   if (auto* option = qobject_cast<const QRadioButton*>(&widget)) {
     return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-           style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
-           metrics.horizontalAdvance(Plain(option->text())) - widget.width();
+           style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + metrics.horizontalAdvance(Plain(option->text())) -
+           widget.width();
   }
   if (auto* button = qobject_cast<const QPushButton*>(&widget)) {
     return metrics.horizontalAdvance(Plain(button->text())) + 6 - widget.width();
@@ -102,8 +102,7 @@ void ReportLayout(const QWidget& parent) {
     for (const QWidget* other : children) {
       if (other <= child || other->objectName().isEmpty() || !other->isVisibleTo(&parent)) continue;
       if (child->geometry().intersects(other->geometry())) {
-        std::printf("overlap: %s and %s\n", qPrintable(child->objectName()),
-                    qPrintable(other->objectName()));
+        std::printf("overlap: %s and %s\n", qPrintable(child->objectName()), qPrintable(other->objectName()));
       }
     }
     ReportLayout(*child);
@@ -170,8 +169,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(300, [&, view] {
       gui::GrabToPng(*view, argv[2]);
       ReportLayout(*view);
-      QTest::mouseClick(view->WidgetAs<QPushButton>(form->Get<forms::CommandButton>("cmdCancel")),
-                        Qt::LeftButton);
+      QTest::mouseClick(view->WidgetAs<QPushButton>(form->Get<forms::CommandButton>("cmdCancel")), Qt::LeftButton);
     });
   });
   form->ShowModal();

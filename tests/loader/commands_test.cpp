@@ -31,6 +31,7 @@ TEST(HostCommandsTest, FullAndShortNamesRunTheirRow) {
     bool problem;                    // an alias could not be defined
   };
   const std::vector<std::string> full{"Trabex", "deltbs", "deltbf", "pjbsc", "DaKongHG"};
+  // clang-format off
   const Case cases[] = {
       {std::nullopt, {"Trabex", "TB", "deltbs", "DH", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "XB", false},
       {"(XB DH DF PJB DK)", {"Trabex", "XB", "deltbs", "DH", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "TB", false},
@@ -41,6 +42,7 @@ TEST(HostCommandsTest, FullAndShortNamesRunTheirRow) {
       // the host refuses the definition (a full name as another row's alias): only the full name works
       {"TB deltbf DF PJB DK", {"Trabex", "TB", "deltbs", "deltbf", "DF", "pjbsc", "PJB", "DaKongHG", "DK"}, "DH", true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.value_or("<none>"));
     bexel::testing::TempRoot root;

@@ -8,10 +8,10 @@
 #include <map>
 #include <numbers>
 
+#include "common/numbers.h"
 #include "forms/scripted_ui.h"
 #include "forms/user.h"
 #include "host/embedded/application.h"
-#include "common/numbers.h"
 #include "loader/drawing_layers.h"
 #include "loader/member_command.h"
 #include "loader/member_parts.h"
@@ -275,11 +275,13 @@ TEST_F(MemberCommandTest, NothingIsDrawnWhenTheUserCancels) {
     std::function<void(forms::User&)> dialog;
     bool pickCancelled;
   };
+  // clang-format off
   const Case cases[] = {
       {"the dialog", [](forms::User& user) { user.Click("cmdCancel"); }, false},
       {"the close box", [](forms::User& user) { user.Close(); }, false},
       {"the start point", [](forms::User& user) { user.Click("cmdOk"); }, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.pickCancelled) picker_.AddCancel();

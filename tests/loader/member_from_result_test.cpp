@@ -14,10 +14,10 @@ namespace bexel::loader {
 namespace {
 
 using namespace member;  // field names
+using preview::MemberType;
 using testing::BeamResult;
 using testing::ColumnResult;
 using testing::Fields;
-using preview::MemberType;
 
 struct Case {
   const char* what;
@@ -26,6 +26,7 @@ struct Case {
 };
 
 TEST(MemberFromResultTest, DerivesTheElevationAsTheDialogHadIt) {
+  // clang-format off
   const Case cases[] = {
       {"tapered beam", BeamResult(),
        [](const MemberOrder& o) {
@@ -114,6 +115,7 @@ TEST(MemberFromResultTest, DerivesTheElevationAsTheDialogHadIt) {
       {"annotation off: its height is not read", BeamResult({{kAnnotateSection, "0"}, {kSectionTextHeight, ""}}),
        [](const MemberOrder& o) { EXPECT_FALSE(o.label.annotationChecked); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.check(MemberFromResult(c.fields));
@@ -123,6 +125,7 @@ TEST(MemberFromResultTest, DerivesTheElevationAsTheDialogHadIt) {
 TEST(MemberFromResultTest, RefusesMalformedResults) {
   Fields shorter = BeamResult();
   shorter.pop_back();
+  // clang-format off
   const std::pair<const char*, Fields> cases[] = {
       {"58 fields", shorter},
       {"not a member result", BeamResult({{58, "2"}})},
@@ -132,6 +135,7 @@ TEST(MemberFromResultTest, RefusesMalformedResults) {
       {"rib pattern out of range", BeamResult({{kStiffener1, "4"}})},
       {"fixed length no number", BeamResult({{kLength, ""}})},
   };
+  // clang-format on
   for (const auto& [what, fields] : cases) {
     SCOPED_TRACE(what);
     EXPECT_THROW(MemberFromResult(fields), RuntimeError);

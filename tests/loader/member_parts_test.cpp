@@ -79,6 +79,7 @@ std::vector<double> SizeNumbers(std::string size) {
 }
 
 TEST(MemberParts, EveryTermOfTheDialogIsOnePartWhoseSizeWeighsWhatTheTermWeighs) {
+  // clang-format off
   const std::pair<const char*, MemberParameters> members[] = {
       {"tapered sloped beam", Beam()},
       {"column, both connections", Column(true, true)},
@@ -86,6 +87,7 @@ TEST(MemberParts, EveryTermOfTheDialogIsOnePartWhoseSizeWeighsWhatTheTermWeighs)
       {"column-type beam", ColumnBeam()},
       {"gable column", Gable()},
   };
+  // clang-format on
   for (const auto& [what, p] : members) {
     SCOPED_TRACE(what);
     const preview::MemberWeights weights = preview::ComputeWeights(p, {0, 0});

@@ -25,6 +25,7 @@ TEST(MemberPlacementTest, LengthAndDirection) {
     double angle;
     double length;
   };
+  // clang-format off
   const Case cases[] = {
       {"fixed length, level", BeamResult({{kFixedSlope, "0"}}), std::nullopt, 0, 6000},
       {"fixed length along X at 1 in 10", BeamResult(), std::nullopt, slope, 6000 / std::cos(slope)},
@@ -36,6 +37,7 @@ TEST(MemberPlacementTest, LengthAndDirection) {
       {"picked end of a vertical member: its Y distance", ColumnResult({{kFixedLength, "0"}}),
        Point{4000, 200 + 3500}, kPi / 2, 3500},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const MemberPlacement placed = PlaceMember(MemberFromResult(c.fields), {100, 200}, c.end);

@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "loader/member_sheet.h"
-#include "loader/sheet_extent.h"
 #include "loader/result_fields.h"
+#include "loader/sheet_extent.h"
 
 namespace bexel::loader {
 namespace {
@@ -50,10 +50,10 @@ TEST(MemberSheetTest, LevelTaperedBeamAtItsStartPoint) {
 
   // Outline, inner faces, both plates, and at each end two ribs and two corner marks.
   const std::map<std::pair<std::string, int>, int> expected = {{{"H-构件", 256}, 2},
-                                                                {{"H-构件细线", 3}, 2},
-                                                                {{"H-构件细线", 6}, 4},
-                                                                {{"H-构件细线", 2}, 4},
-                                                                {{"H-构件细线", 4}, 8}};
+                                                               {{"H-构件细线", 3}, 2},
+                                                               {{"H-构件细线", 6}, 4},
+                                                               {{"H-构件细线", 2}, 4},
+                                                               {{"H-构件细线", 4}, 8}};
   EXPECT_EQ(LinesByStyle(sheet), expected);
   for (const SheetLine& line : sheet.lines) EXPECT_NE(line.a, line.b);
 
@@ -82,8 +82,8 @@ TEST(MemberSheetTest, LevelTaperedBeamAtItsStartPoint) {
 
 TEST(MemberSheetTest, DrawsFullSizeWhateverTheDisplayMagnification) {
   const MemberSheet plain = Sheet(BeamResult());
-  const MemberSheet thick = Sheet(BeamResult({{kThickEndPlates, "1"}, {kEndPlateFactor, "4"},
-                                              {kThickFlanges, "1"}, {kFlangeFactor, "3"}}));
+  const MemberSheet thick =
+      Sheet(BeamResult({{kThickEndPlates, "1"}, {kEndPlateFactor, "4"}, {kThickFlanges, "1"}, {kFlangeFactor, "3"}}));
   ASSERT_EQ(plain.lines.size(), thick.lines.size());
   for (std::size_t i = 0; i < plain.lines.size(); ++i) {
     ExpectNear(thick.lines[i].a, plain.lines[i].a);
@@ -100,6 +100,7 @@ TEST(MemberSheetTest, EndsOfSlopedPickedAndMirroredMembers) {
     Point end;
     std::size_t marks;
   };
+  // clang-format off
   const Case cases[] = {
       {"1 in 10, 6000 along X", Sheet(BeamResult()), {1000 + 6000, 2000 + 600}, 2},
       {"picked end point", Sheet(BeamResult({{kFixedSlope, "0"}, {kFixedLength, "0"}}), {0, 0}, Point{-3000, 4000}),
@@ -110,6 +111,7 @@ TEST(MemberSheetTest, EndsOfSlopedPickedAndMirroredMembers) {
       {"gable column: no end marks", Sheet(BeamResult({{kMemberType, "3"}, {kFixedSlope, "0"}}), {0, 0}),
        {6000, 0}, 0},
   };
+  // clang-format on
   EXPECT_NEAR(Distance({1000, 2000}, cases[0].end), sloped, 1e-6);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,6 +160,7 @@ TEST(MemberSheetTest, TheLabelTurnsWithTheMemberAndStaysBesideIt) {
     const char* what;
     MemberSheet sheet;
     double rotation;
+    // clang-format off
   } cases[] = {
       {"beam rising 1 in 10", Sheet(BeamResult()), std::atan(0.1)},
       {"beam falling 1 in 10", Sheet(BeamResult({{kSlope, "-10"}})), -std::atan(0.1)},
@@ -168,6 +171,7 @@ TEST(MemberSheetTest, TheLabelTurnsWithTheMemberAndStaysBesideIt) {
       {"picked straight down", Sheet(BeamResult({{kFixedSlope, "0"}, {kFixedLength, "0"}}), {0, 0}, Point{0, -4000}),
        pi / 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.sheet.Label());
@@ -188,6 +192,7 @@ namespace {
 // Every dimension's line and text stay clear of the section label, the slope mark and the
 // detail drawing's texts, and of each other, whatever the member.
 TEST(MemberSheetTest, NoDimensionOverlapsALabelOrAnotherDimension) {
+  // clang-format off
   const std::pair<const char*, testing::Fields> members[] = {
       {"sloped beam with slope mark", BeamResult({{57, "1"}})},
       {"level beam, label 700 high", BeamResult({{kFixedSlope, "0"}, {kSectionTextHeight, "700"}})},
@@ -199,6 +204,7 @@ TEST(MemberSheetTest, NoDimensionOverlapsALabelOrAnotherDimension) {
       {"column-type beam", ColumnResult({{kMemberType, "2"}, {kSlope, "10"}, {kLeftJoint, "0"}})},
       {"gable column", BeamResult({{kMemberType, "3"}, {kSlope, "90度"}})},
   };
+  // clang-format on
   for (const auto& [what, fields] : members) {
     SCOPED_TRACE(what);
     const MemberSheet sheet = Sheet(fields);

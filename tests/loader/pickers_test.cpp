@@ -15,12 +15,14 @@ namespace bexel::loader {
 namespace {
 
 TEST(PointTextTest, ReadsTwoNumbers) {
+  // clang-format off
   const std::pair<const char*, std::optional<Point>> cases[] = {
       {"1,2", Point{1, 2}},      {" -1.5 , 2e3 ", Point{-1.5, 2000}}, {"3 4", Point{3, 4}},
       {"1", std::nullopt},       {"1,2,3", std::nullopt},             {"a,b", std::nullopt},
       {"", std::nullopt},        {"1e999,0", std::nullopt},
       {"0，0", Point{0, 0}},     {" 120 ， -30 ", Point{120, -30}},   {"1，2，3", std::nullopt},
   };
+  // clang-format on
   for (const auto& [text, point] : cases) EXPECT_EQ(ParsePointText(text), point) << text;
 }
 

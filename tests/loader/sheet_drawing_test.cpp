@@ -30,7 +30,8 @@ class SheetDrawingTest : public ::testing::Test {
   std::vector<std::string> Drawn() const {
     auto space = app_->ActiveDocument()->ModelSpace();
     std::vector<std::string> entities;
-    for (long i = 0; i < space->Count(); ++i) entities.push_back(space->Item(i)->ObjectName() + " " + space->Item(i)->Layer());
+    for (long i = 0; i < space->Count(); ++i)
+      entities.push_back(space->Item(i)->ObjectName() + " " + space->Item(i)->Layer());
     return entities;
   }
 

@@ -22,6 +22,7 @@ struct FailureCase {
 };
 
 TEST(ConfirmChecks, FirstFailureOnAnEnabledBox) {
+  // clang-format off
   const std::vector<FailureCase> cases = {
       {Enabled(" ", "1", "100", "1"), "请填写构件名称。", "txtGJName", std::nullopt},
       {Enabled("1A", "1", "100", "1"), "构件名称不能以数字开头。", "txtGJName", 6},
@@ -32,6 +33,7 @@ TEST(ConfirmChecks, FirstFailureOnAnEnabledBox) {
       {Enabled("A1", "1", "150", "0"), "编号起始号需要1～999之间的整数。", "txtID", 4},
       {{"A1", true, "1", true, "100", true, "", true}, "编号起始号需要1～999之间的整数。", "txtID", 4},
   };
+  // clang-format on
   for (const FailureCase& c : cases) {
     const ConfirmOutcome outcome = RunConfirmChecks(c.inputs);
     ASSERT_TRUE(std::holds_alternative<ConfirmFailure>(outcome)) << c.message;
@@ -48,6 +50,7 @@ struct ValuesCase {
 };
 
 TEST(ConfirmChecks, ValuesTrimmedOrReplacedOnDisabledBoxes) {
+  // clang-format off
   const std::vector<ValuesCase> cases = {
       {Enabled(" G3 ", " 12 ", "50", "999"), {"G3", "12", "50", "999"}},
       {Disabled("", "1", "100", "100"), {"", "1", "100", "100"}},
@@ -56,6 +59,7 @@ TEST(ConfirmChecks, ValuesTrimmedOrReplacedOnDisabledBoxes) {
       // The first number box alone is off: numbering is off, the other inputs are checked.
       {{"Z1", true, "2", true, "80", true, "0", false}, {"Z1", "2", "80", "0"}},
   };
+  // clang-format on
   for (const ValuesCase& c : cases) {
     const ConfirmOutcome outcome = RunConfirmChecks(c.inputs);
     ASSERT_TRUE(std::holds_alternative<ConfirmedValues>(outcome)) << c.inputs.name;

@@ -56,7 +56,9 @@ FakeDialog FakeDialog::GableColumn() {
   d.plateName_ = "端板2";
   d.Check("chkDuiZhong", true);
   d["cboMode1"].listIndex = d["cboMode2"].listIndex = 3;
-  EnableAll(d, {"chkJieMian", "chkWidth", "chkYiHou", "txtJieMian2", "chkAngle", "cboAngle", "txtKuanDu1", "txtKuanDu2"}, false);
+  EnableAll(d,
+            {"chkJieMian", "chkWidth", "chkYiHou", "txtJieMian2", "chkAngle", "cboAngle", "txtKuanDu1", "txtKuanDu2"},
+            false);
   EnableAll(d, {"chkZuoJie", "chkYouJie", "txtYouGao", "txtYouHou", "txtYouShen", "txtYouXia", "chkXiaGuaYou"}, false);
   d.Enable("txtShen2", true);
   return d;

@@ -18,10 +18,10 @@ class FakeDialog : public CheckInputs {
     int listIndex = -1;
   };
 
-  static FakeDialog Column();      // the dialog as it first opens: type 1
-  static FakeDialog Beam();        // type 0
-  static FakeDialog ColumnBeam();  // type 2
-  static FakeDialog GableColumn(); // type 3
+  static FakeDialog Column();       // the dialog as it first opens: type 1
+  static FakeDialog Beam();         // type 0
+  static FakeDialog ColumnBeam();   // type 2
+  static FakeDialog GableColumn();  // type 3
 
   FakeDialog& Set(std::string_view control, std::string text);
   FakeDialog& Check(std::string_view control, bool checked);

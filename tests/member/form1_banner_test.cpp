@@ -20,6 +20,7 @@ struct BannerCase {
 };
 
 const std::vector<BannerCase>& Cases() {
+  // clang-format off
   static const std::vector<BannerCase> cases = {
       {"a height below the range", kColumn, {{"txtJieMian1", "98"}}, {},
        {"请填写第一个截面高度,", "范围：99～2500之间的整数。"}, "txtJieMian1"},
@@ -41,6 +42,7 @@ const std::vector<BannerCase>& Cases() {
       {"a disabled control cannot take the focus", kColumn, {}, {"chkYouJie"},
        {"类型为柱子时,左接和右接至少选中一个。"}, "chkYouJie"},
   };
+  // clang-format on
   return cases;
 }
 
@@ -126,8 +128,9 @@ TEST_F(Form1Test, TheBannerShowsItsLinesInsideTheBandAlsoOnTheFirstRedraw) {
   struct FirstRedraw {
     const char* what;
     std::vector<std::pair<const char*, const char*>> texts;  // set before the dialog loads
-    std::pair<const char*, const char*> fix;                  // a correction, if any
+    std::pair<const char*, const char*> fix;                 // a correction, if any
   };
+  // clang-format off
   const FirstRedraw cases[] = {
       {"a web out of range", {{"txtFuBanHou", "0"}}, {"txtFuBanHou", "6"}},
       {"no dimensions at all: an empty view",
@@ -139,6 +142,7 @@ TEST_F(Form1Test, TheBannerShowsItsLinesInsideTheBandAlsoOnTheFirstRedraw) {
         {"txtShen1", "-999"}, {"txtShen2", "-999"}},
        {}},
   };
+  // clang-format on
   for (const FirstRedraw& c : cases) {
     SCOPED_TRACE(c.what);
     user_.reset();

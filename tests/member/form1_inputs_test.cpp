@@ -18,11 +18,13 @@ TEST_F(Form1Test, KeyFiltersDropWhatAnInputCannotHoldWithABeep) {
     const char* text;
     int beeps;
   };
+  // clang-format off
   const KeyCase cases[] = {
       {"txtGouJianName", "a1", "A", 1},  {"txtJieMian1", "3x0-0", "300", 2},
       {"txtNeiShou1", "-5.0", "-50", 1}, {"cboPoDu1", "-1.5a", "-1.5", 1},
       {"cboAngle", "2 70度", "270度", 1},  {"txtGuiGe", "h 300", "h 300", 0},
   };
+  // clang-format on
   Open();
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.control);
@@ -43,11 +45,13 @@ TEST_F(Form1Test, LabelClicksExchangeTheValuesOfTheTwoEnds) {
   user_->Paste("cboHouDu1", "16");
   user_->Paste("txtShen1", "80");
   user_->Pick("cboMode2", "无");
+  // clang-format off
   const std::pair<forms::ControlRef, std::pair<const char*, const char*>> clicks[] = {
       {{"Label1", 8}, {"cboHouDu1", "cboHouDu2"}},
       {{"Label1", 0}, {"txtShen1", "txtShen2"}},
       {"lbJMG", {"txtJieMian1", "txtJieMian2"}},
   };
+  // clang-format on
   for (const auto& [label, pair] : clicks) {
     const std::string first = Text(pair.first);
     const std::string second = Text(pair.second);
@@ -116,10 +120,12 @@ TEST_F(Form1Test, AFailedConfirmCheckKeepsTheDialogOpenWithTheFocusOnItsBox) {
     std::string_view message;
     int selected;
   };
+  // clang-format off
   const ConfirmCase cases[] = {
       {"txtGJName", "", kMemberNameMissingMessage, 0},
       {"txtID", "0", kFirstNumberMessage, 1},
   };
+  // clang-format on
   for (const ConfirmCase& c : cases) {
     SCOPED_TRACE(c.control);
     session::Session().gResult = "before";

@@ -18,7 +18,11 @@ using preview::RibPattern;
 TEST(PreviewInputs, EveryValueComesFromItsOwnInput) {
   FakeDialog dialog = FakeDialog::Beam();
   dialog.Set("txtJieMian1", "400").Set("txtJieMian2", "600").Set("txtWidth1", "220").Set("txtFuBanHou", "8");
-  dialog.Check("chkYiHou", true).Enable("txtYiHou2", true).Set("txtYiHou1", "10").Set("txtYiHou2", "12").Set("txtDingChang", "7000");
+  dialog.Check("chkYiHou", true)
+      .Enable("txtYiHou2", true)
+      .Set("txtYiHou1", "10")
+      .Set("txtYiHou2", "12")
+      .Set("txtDingChang", "7000");
   dialog.Set("txtShen1", "90").Set("txtKuanDu1", "230").Set("cboHouDu1", "16").Set("cboPoDu1", "12.5");
   dialog.Set("txtNeiShou1", "-30").Set("txtShen2", "80").Set("txtKuanDu2", "240").Set("cboHouDu2", "24");
   dialog.Set("cboPoDu2", "-10").Set("txtNeiShou2", "15");
@@ -66,6 +70,7 @@ struct UseCase {
 };
 
 const std::vector<UseCase>& UseCases() {
+  // clang-format off
   static const std::vector<UseCase> cases = {
       {"a free length shows 3000", FakeDialog::Beam, [](FakeDialog& d) { d.Check("chkDingChang", false); },
        [](const PreviewInputs& in) { EXPECT_EQ(in.member.length, kDefaultPreviewLength); }},
@@ -141,6 +146,7 @@ const std::vector<UseCase>& UseCases() {
          EXPECT_EQ(in.labels.section.detailTextHeight, 120);
        }},
   };
+  // clang-format on
   return cases;
 }
 

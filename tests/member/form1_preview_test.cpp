@@ -28,11 +28,13 @@ class Form1PreviewTest : public Form1Test {
     Open();
     user_->Click({"optType", kBeam});
     if (Checked("chkJieMian")) user_->Click("chkJieMian");
+    // clang-format off
     const std::pair<const char*, const char*> inputs[] = {
         {"txtJieMian1", "400"}, {"txtWidth1", "200"}, {"txtFuBanHou", "6"}, {"txtYiHou1", "10"},
         {"txtDingChang", "6000"}, {"cboAngle", "0"},  {"cboHouDu1", "0"},  {"cboHouDu2", "0"},
         {"cboPoDu1", "0"},        {"cboPoDu2", "0"},
     };
+    // clang-format on
     for (const auto& [control, text] : inputs) user_->Paste(control, text);
     ASSERT_TRUE(Banner().empty());
   }
@@ -84,12 +86,15 @@ struct Action {
 };
 
 TEST_F(Form1PreviewTest, AnyZoomOrPanEnablesRestoreAndEveryRestorePathFitsTheViewAgain) {
+  // clang-format off
   const Action changes[] = {
       {"a wheel step", [this] { WheelAtCentre(-120); }},
       {"a drag", [this] { user_->Drag("Pic", Centre(), {Centre().x + 500, Centre().y}); }},
       {"a scroll arrow", [this] { user_->ScrollArrow("HSrScale", 1); }},
       {"a click beside the thumb", [this] { user_->ScrollPage("HSrScale", -1); }},
   };
+  // clang-format on
+  // clang-format off
   const Action restores[] = {
       {"the button", [this] { user_->Click("cmdZoom"); }},
       {"a double click", [this] { user_->DoubleClick("Pic"); }},
@@ -98,6 +103,7 @@ TEST_F(Form1PreviewTest, AnyZoomOrPanEnablesRestoreAndEveryRestorePathFitsTheVie
          RightClick();
        }},
   };
+  // clang-format on
   OpenPlainBeam();
   for (const Action& change : changes) {
     for (const Action& restore : restores) {
@@ -126,10 +132,12 @@ TEST_F(Form1PreviewTest, WheelStepsAtThePictureCentreStopAtTheZoomLimits) {
     float limit;
     int scrollValue;
   };
+  // clang-format off
   const Case cases[] = {
       {-120, 22, 8.14, preview::kMaxViewScale, 20},  // towards the user: the member gets smaller
       {120, 44, 0.0151, preview::kMinViewScale, 80},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delta);
     OpenPlainBeam();
@@ -182,13 +190,15 @@ TEST_F(Form1PreviewTest, TheRightButtonPansNothingAndOpensTheMenuWithRestoreAsTh
 TEST_F(Form1PreviewTest, DraggingPansWithinTheViewWidenedByTheFixedLength) {
   struct Case {
     const char* what;
-    int wheelSteps;   // away from the user before the drag
-    bool widened;     // the view is not wider than the 6000 long member
+    int wheelSteps;  // away from the user before the drag
+    bool widened;    // the view is not wider than the 6000 long member
   };
+  // clang-format off
   const Case cases[] = {
       {"fitted: 6494 units, wider than the member", 0, false},
       {"one step in: about 5900 units", 1, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OpenPlainBeam();
@@ -232,7 +242,7 @@ TEST_F(Form1PreviewTest, TheBannerStopsZoomAndPan) {
 TEST_F(Form1PreviewTest, AFailedTextOutlineIsReportedAndEndsTheRedrawAfterTheWeights) {
   OpenPlainBeam();
   session::Session().gTextLayer = "无此图层";
-  user_->Paste("txtJieMian1", "98");  // the banner holds the buttons
+  user_->Paste("txtJieMian1", "98");   // the banner holds the buttons
   user_->Paste("txtJieMian1", "450");  // valid again, but its label cannot be made
 
   ASSERT_EQ(ui_.Messages().size(), 1u);
@@ -251,10 +261,12 @@ TEST_F(Form1PreviewTest, AFailedTextOutlineIsReportedAndEndsTheRedrawAfterTheWei
 }
 
 TEST_F(Form1PreviewTest, TheSpecTextHasASecondDepthOnlyWhereTheTypeHasOne) {
+  // clang-format off
   const std::pair<int, const char*> cases[] = {
       {kBeam, "H300~500x200x6x8"},
       {kGableColumn, "H300x200x6x8"},  // the depth box keeps its value but is unavailable
   };
+  // clang-format on
   for (const auto& [type, spec] : cases) {
     SCOPED_TRACE(type);
     Open();

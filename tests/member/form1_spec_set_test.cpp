@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/error.h"
+#include "common/text_ops.h"
 #include "member/form1_fixture.h"
 #include "member/spec_set.h"
 #include "member/spec_text.h"
-#include "common/text_ops.h"
 #include "session/session.h"
 
 namespace bexel::member::testing {
@@ -108,8 +108,7 @@ TEST_F(Form1Test, ReadingTheDrawingAddsItsSpecTextsNewestFirst) {
   space->AddLine({0, 0, 0}, {1, 1, 0});
   Open();
   user_->Click("cmdRead");
-  EXPECT_EQ(ListEntries(),
-            (std::vector<std::string>{"H400~300x200x6x10", "H300x200x6x8", "H400~300x200x6x10/12"}));
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"H400~300x200x6x10", "H300x200x6x8", "H400~300x200x6x10/12"}));
   EXPECT_FALSE(Enabled("cmdDel"));
   EXPECT_TRUE(ui_.Messages().empty());
 

@@ -43,10 +43,12 @@ TEST_F(Form1Test, AGableColumnTakesTheDirectionOfTheSlopeItKeeps) {
     bool flatBeamFirst;  // else straight from the opening column at "90度"
     bool upright;
   };
+  // clang-format off
   const Case cases[] = {
       {"after a column at 90度", false, true},
       {"after a flat beam", true, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Open();
@@ -142,8 +144,8 @@ TEST_F(Form1Test, AStoredRecordWithoutAMemberTypeIsReportedAndTheLoadStops) {
     Open();
     ASSERT_EQ(ui_.Messages().size(), before + 1);
     EXPECT_EQ(ui_.Messages().back().text, std::string("上次保存的构件类型“") + type + "”无效，应为0～3。");
-    EXPECT_TRUE(ListEntries().empty());  // the spec set is not read
-    EXPECT_EQ(DataFile().size(), 2u);    // the file is kept
+    EXPECT_TRUE(ListEntries().empty());       // the spec set is not read
+    EXPECT_EQ(DataFile().size(), 2u);         // the file is kept
     EXPECT_EQ(form_->MemberType(), kColumn);  // the dialog opens as without a file
     EXPECT_TRUE(Banner().empty());
   }

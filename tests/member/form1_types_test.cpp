@@ -27,6 +27,7 @@ struct TypeCase {
 };
 
 const std::vector<TypeCase>& Cases() {
+  // clang-format off
   static const std::vector<TypeCase> cases = {
       {"beam: a vertical slope becomes 10", {{"optType", kBeam}}, kBeam, "端板2特征", "10", 17, false, 0,
        {"chkJieMian", "chkAngle", "cboAngle", "chkDimPoDu", "txtShen2", "txtKuanDu1", "cboPoDu2"},
@@ -48,6 +49,7 @@ const std::vector<TypeCase>& Cases() {
       {"beam after a gable column keeps the stiffeners", {{"optType", kGableColumn}, {"optType", kBeam}}, kBeam,
        "端板2特征", "10", 17, false, 3, {"chkJieMian", "chkAngle", "txtKuanDu1", "chkYiBan"}, {"chkYouJie"}},
   };
+  // clang-format on
   return cases;
 }
 

@@ -16,6 +16,7 @@ struct FilterCase {
 const std::u32string kSample = U"059aAzZ-.:度°x \x08\x03\x16\x18\x01\r,+";
 
 TEST(KeyFilters, AcceptedKeysPerInput) {
+  // clang-format off
   const FilterCase cases[] = {
       {"txtJieMian1", U"059\x08\x03\x16\x18"},
       {"cboHouDu2", U"059\x08\x03\x16\x18"},
@@ -29,6 +30,7 @@ TEST(KeyFilters, AcceptedKeysPerInput) {
       {"txtGuiGe", kSample},
       {"txtZuoXia", kSample},
   };
+  // clang-format on
   for (const FilterCase& c : cases) {
     std::u32string accepted;
     for (char32_t key : kSample) {

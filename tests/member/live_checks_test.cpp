@@ -1,5 +1,5 @@
-#include "common/slope_text.h"
 #include "member/live_checks.h"
+#include "common/slope_text.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ struct FailingCase {
   CheckFailure expected;
 };
 
+// clang-format off
 const std::vector<FailingCase> kFailing = {
     {FakeDialog::Column, [](FakeDialog& d) { d.Set("txtGouJianName", "H1"); }, {1, "请填写规格名,1～2个字母。", "", "txtGouJianName"}},
     {FakeDialog::Column, [](FakeDialog& d) { d.Set("txtGouJianName", " "); }, {1, "请填写规格名,1～2个字母。", "", "txtGouJianName"}},
@@ -76,6 +77,7 @@ const std::vector<FailingCase> kFailing = {
     {FakeDialog::Column, [](FakeDialog& d) { d.Enable("txtWidth2", true).Set("txtWidth2", ""); }, {5, "请填写第二个截面宽度,", "范围：99～550之间的整数。", "txtWidth2"}},
     {FakeDialog::Column, [](FakeDialog& d) { d.Enable("txtDingChang", false).Set("txtDingChang", "x"); }, {13, "请填写构件长度,", "范围：200～16000之间的整数。", "txtDingChang"}},
 };
+// clang-format on
 
 TEST(LiveChecks, EachCheckFailsBeyondItsBound) {
   std::vector<bool> covered(43, false);
@@ -84,7 +86,8 @@ TEST(LiveChecks, EachCheckFailsBeyondItsBound) {
     c.setup(dialog);
     const std::optional<CheckFailure> failure = FirstFailingLiveCheck(dialog);
     ASSERT_TRUE(failure.has_value()) << "row " << c.expected.row;
-    EXPECT_EQ(*failure, c.expected) << "row " << c.expected.row << ", got row " << failure->row << ": " << failure->firstLine;
+    EXPECT_EQ(*failure, c.expected) << "row " << c.expected.row << ", got row " << failure->row << ": "
+                                    << failure->firstLine;
     covered[static_cast<std::size_t>(c.expected.row)] = true;
   }
   for (int row = 1; row <= 42; ++row) EXPECT_TRUE(covered[static_cast<std::size_t>(row)]) << "no case for row " << row;
@@ -97,6 +100,7 @@ struct PassingCase {
   Setup setup;
 };
 
+// clang-format off
 const std::vector<PassingCase> kPassing = {
     {"column as the dialog opens", FakeDialog::Column, [](FakeDialog&) {}},
     {"beam", FakeDialog::Beam, [](FakeDialog&) {}},
@@ -126,6 +130,7 @@ const std::vector<PassingCase> kPassing = {
     {"insets without a fixed length", FakeDialog::Column, [](FakeDialog& d) { d.Check("chkDingChang", false).Set("txtDingChang", "").Set("txtNeiShou1", "2000"); }},
     {"detail names", FakeDialog::Column, [](FakeDialog& d) { d.Enable("txtGJName", true).Set("txtGJName", " GJ-1 ").Enable("txtGJNum", true).Set("txtGJNum", "999"); }},
 };
+// clang-format on
 
 TEST(LiveChecks, ValidDialogsPass) {
   for (const PassingCase& c : kPassing) {
@@ -153,6 +158,7 @@ struct InsetCase {
   int failingRow;  // 0: passes
 };
 
+// clang-format off
 const InsetCase kInsets[] = {
     {"90度", "2200", "2000", "0", 0},
     {"90度", "2199", "2000", "0", 24},
@@ -173,13 +179,18 @@ const InsetCase kInsets[] = {
     {"2", "4178", "2000", "2000", 26},
     {"0", "4180", "2000", "2000", 26},
 };
+// clang-format on
 
 TEST(LiveChecks, InsetsAgainstTheFixedLength) {
   for (const InsetCase& c : kInsets) {
     FakeDialog dialog = FakeDialog::Beam();
-    dialog.Set("cboAngle", c.slope).Set("txtDingChang", c.length).Set("txtNeiShou1", c.inset1).Set("txtNeiShou2", c.inset2);
+    dialog.Set("cboAngle", c.slope)
+        .Set("txtDingChang", c.length)
+        .Set("txtNeiShou1", c.inset1)
+        .Set("txtNeiShou2", c.inset2);
     const std::optional<CheckFailure> failure = FirstFailingLiveCheck(dialog);
-    EXPECT_EQ(failure ? failure->row : 0, c.failingRow) << c.slope << " " << c.length << " " << c.inset1 << "+" << c.inset2;
+    EXPECT_EQ(failure ? failure->row : 0, c.failingRow)
+        << c.slope << " " << c.length << " " << c.inset1 << "+" << c.inset2;
   }
 }
 
@@ -196,6 +207,7 @@ struct SlopeCase {
   bool passes;
 };
 
+// clang-format off
 const SlopeCase kSlopes[] = {
     {SlopeRule::Beam, "0.4", false},    {SlopeRule::Beam, "0.5", true},    {SlopeRule::Beam, "-0.5", true},
     {SlopeRule::Beam, "-0.4", false},   {SlopeRule::Beam, "12.5", true},   {SlopeRule::Beam, "12.25", false},
@@ -207,6 +219,7 @@ const SlopeCase kSlopes[] = {
     {SlopeRule::ColumnBeam, "-12.5", true}, {SlopeRule::ColumnBeam, "0.49", false},
     {SlopeRule::ColumnBeam, "0", true},
 };
+// clang-format on
 
 TEST(LiveChecks, SlopeRules) {
   for (const SlopeCase& c : kSlopes) {

@@ -15,12 +15,14 @@ struct LikeCase {
 };
 
 TEST(LikePattern, WildcardsOfTheNames) {
+  // clang-format off
   const LikeCase cases[] = {
       {"G1", "?#*", true},      {"G19", "?#*", true},   {"GL1", "?#*", false},  {"G", "?#*", false},
       {"梁1", "?#*", true},     {"GL1", "??#", true},   {"G19", "??#", true},   {"GL12", "??#", false},
       {"钢梁1", "??#", true},   {"G 1", "??#", true},   {"GLA", "??#", false},  {"G3  L1 ", "* * * *", true},
       {"   ", "* * * *", true}, {"G3 L1 ", "* * * *", false}, {"abc", "a*c", true}, {"ab", "a*c", false},
   };
+  // clang-format on
   for (const LikeCase& c : cases) EXPECT_EQ(LikeMatches(c.text, c.pattern), c.matches) << c.text << " " << c.pattern;
 }
 
@@ -32,6 +34,7 @@ struct NameCase {
 };
 
 TEST(MemberNames, ProposalsFromTheLastName) {
+  // clang-format off
   const NameCase cases[] = {
       {0, "", "G1", "G1"},       {1, "", "Z1", "Z1"},         {2, "", "L1", "L1"},       {3, "", "P1", "P1"},
       {0, "G1", "G2", "G2"},     {1, "Z9", "Z10", "Z10"},     {1, "Z19", "Z20", "Z20"},
@@ -42,6 +45,7 @@ TEST(MemberNames, ProposalsFromTheLastName) {
       {3, "柱1", "柱2", "柱2"},  {3, "钢柱9", "钢柱1", "钢柱1"},
       {1, "ABC", "ABC", "ABC"},  {1, "GJ-AB", "GJ-", "GJ-"},  {1, "Z", "Z", "Z"},
   };
+  // clang-format on
   for (const NameCase& c : cases) {
     EXPECT_EQ(NextMemberName(c.type, c.last), c.next) << c.type << " " << c.last;
     EXPECT_EQ(DetailMemberName(c.type, c.last), c.detail) << c.type << " " << c.last;

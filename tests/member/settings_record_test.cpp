@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "common/data_file.h"
+#include "common/text_ops.h"
 #include "member/fake_dialog.h"
 #include "member/restore_rules.h"
 #include "member/spec_set.h"
-#include "common/text_ops.h"
 #include "support/temp_root.h"
 
 namespace bexel::member {
@@ -19,7 +19,8 @@ using testing::FakeDialog;
 
 const ConfirmedValues kOff{"", "1", "100", "0"};
 
-MemberSettings Settings(const FakeDialog& dialog, const LastNames& names = {}, const ConfirmedValues& confirmed = kOff) {
+MemberSettings Settings(const FakeDialog& dialog, const LastNames& names = {},
+                        const ConfirmedValues& confirmed = kOff) {
   return CollectSettings(dialog, names, confirmed);
 }
 
@@ -87,7 +88,9 @@ TEST(SettingsRecord, OnlyA57FieldLineIsARecord) {
   EXPECT_FALSE(SplitSettings(line.substr(0, line.rfind('\x01'))).has_value());
   EXPECT_FALSE(SplitSettings("").has_value());
 
-  settings[kMemberName] = "A\x01" "B\r\n";  // neither the separator nor a line break splits a field
+  settings[kMemberName] =
+      "A\x01"
+      "B\r\n";  // neither the separator nor a line break splits a field
   const std::optional<MemberSettings> read = SplitSettings(JoinSettings(settings));
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ((*read)[kMemberName], "AB");
@@ -142,7 +145,11 @@ FakeDialog Distinct(FakeDialog dialog) {
   dialog["cboMode2"].listIndex = 2;
   dialog.Check("chkZuoJie", true).Set("txtZuoGao", "700").Set("txtZuoHou", "22").Set("txtZuoShen", "90");
   dialog.Check("chkXiaGuaZuo", false).Set("txtZuoXia", "80");
-  dialog.Set("txtYouGao", "650").Set("txtYouHou", "18").Set("txtYouShen", "95").Check("chkXiaGuaYou", false).Set("txtYouXia", "70");
+  dialog.Set("txtYouGao", "650")
+      .Set("txtYouHou", "18")
+      .Set("txtYouShen", "95")
+      .Check("chkXiaGuaYou", false)
+      .Set("txtYouXia", "70");
   dialog.Check("chkXTu", true).Check("chkGouJian", false).Check("chkFenJian", false).Check("chkBlock", false);
   dialog.Check("chkID", true);
   return dialog;
@@ -167,8 +174,10 @@ TEST(RestoreRules, BeamComesBackWithItsEndsExchanged) {
   const LastNames names = Apply(*RestorePlan(stored), reopened);
   ConfirmedValues confirmed{"G7", reopened.Text("txtGJNum"), reopened.Text("txtXTZiGao"), reopened.Text("txtID")};
   MemberSettings expected = stored;
-  const std::pair<SettingsField, SettingsField> exchanged[] = {
-      {kHeight1, kHeight2}, {kPlateThickness1, kPlateThickness2}, {kExtension1, kExtension2}, {kPlateSlope1, kPlateSlope2}};
+  const std::pair<SettingsField, SettingsField> exchanged[] = {{kHeight1, kHeight2},
+                                                               {kPlateThickness1, kPlateThickness2},
+                                                               {kExtension1, kExtension2},
+                                                               {kPlateSlope1, kPlateSlope2}};
   for (auto [a, b] : exchanged) std::swap(expected[a], expected[b]);
   EXPECT_EQ(Settings(reopened, names, confirmed), expected);
   EXPECT_EQ(reopened.Text("cboHouDu1"), "24");
@@ -182,7 +191,8 @@ TEST(RestoreRules, HeightsOfABeamExchangedOnlyWhenTaperedWithBothGiven) {
     const char* height2;
     const char* restored1;
   };
-  const Case cases[] = {{"1", "400", "300", "300"}, {"0", "400", "300", "400"}, {"1", "400", "", "400"}, {"1", "", "300", ""}};
+  const Case cases[] = {
+      {"1", "400", "300", "300"}, {"0", "400", "300", "400"}, {"1", "400", "", "400"}, {"1", "", "300", ""}};
   for (const Case& c : cases) {
     MemberSettings stored = Settings(FakeDialog::Beam());
     stored[kTaperedDepth] = c.tapered;

@@ -85,12 +85,14 @@ struct SyncCase {
 };
 
 TEST(SpecSet, ListFollowsTheCurrentSpec) {
+  // clang-format off
   const std::vector<SyncCase> cases = {
       {0, Spec(0), {-1, true, std::nullopt}},
       {3, Spec(0), {2, false, true}},
       {3, "h302X200X6X8", {0, false, true}},
       {3, "H999x200x6x8", {-1, true, false}},
   };
+  // clang-format on
   for (const SyncCase& c : cases) {
     const SpecListState state = SyncSpecList(SetOf(c.setSize), c.spec);
     EXPECT_EQ(state.selected, c.expected.selected) << c.spec;

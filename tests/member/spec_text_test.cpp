@@ -12,6 +12,7 @@ TEST(SpecText, BuiltFromTheInputs) {
     SectionInputs in;
     const char* spec;
   };
+  // clang-format off
   const Case cases[] = {
       {{"H", true, "400", "300", false, "200", "", "6", true, "10", "12"}, "H400~300x200x6x10/12"},
       {{"H", false, "300", "500", false, "200", "", "6", false, "8", ""}, "H300x200x6x8"},
@@ -20,6 +21,7 @@ TEST(SpecText, BuiltFromTheInputs) {
       {{" H ", true, " 0400 ", "400.0", true, "200", "0200", "06", true, "8", "8"}, "H400x200x6x8"},
       {{"H", false, "300", "", true, "200", "", "6", false, "8", ""}, nullptr},  // width 2 is no number
   };
+  // clang-format on
   for (const Case& c : cases) {
     if (c.spec) {
       EXPECT_EQ(BuildSpecText(c.in), c.spec);
@@ -73,6 +75,7 @@ TEST(SpecText, AppliedSpecWithFewerThanFourParts) {
 }
 
 TEST(SpecText, ListEntriesPreparedOrRejected) {
+  // clang-format off
   const std::pair<const char*, const char*> cases[] = {
       {"H300X200X6X8", "H300x200x6x8"},
       {"H400-300x200x6x10", "H400~300x200x6x10"},
@@ -84,6 +87,7 @@ TEST(SpecText, ListEntriesPreparedOrRejected) {
       {"H300x200x6x8x6000", nullptr},
       {"", nullptr},
   };
+  // clang-format on
   for (const auto& [entry, prepared] : cases) {
     const std::optional<std::string> t = PrepareListSpec(entry);
     if (prepared) {
@@ -95,6 +99,7 @@ TEST(SpecText, ListEntriesPreparedOrRejected) {
 }
 
 TEST(SpecText, DrawingTextsNormalised) {
+  // clang-format off
   const std::pair<const char*, const char*> cases[] = {
       {"h400~300x200x6x10/12-1", "H400~300x200x6x10/12"},
       {"H300x200x6x8x6000", "H300x200x6x8"},
@@ -122,6 +127,7 @@ TEST(SpecText, DrawingTextsNormalised) {
       {"", ""},
       {"H", ""},
   };
+  // clang-format on
   for (const auto& [text, spec] : cases) EXPECT_EQ(NormalizeSpecText(text), spec) << text;
 }
 

@@ -17,11 +17,13 @@ struct StandardCase {
 };
 
 TEST(StandardSlopes, WholeTextsOfTheLists) {
+  // clang-format off
   const StandardCase cases[] = {
       {"10", true, true},     {" -50 ", true, true}, {"12.5", false, true}, {"-12.5", false, true},
       {"0", false, false},    {"5", false, false},   {"1", false, false},   {"50,30", false, false},
       {"90度", false, false}, {"", false, false},    {"10.0", false, false},
   };
+  // clang-format on
   for (const StandardCase& c : cases) {
     EXPECT_EQ(IsStandardSlope(c.text), c.standard) << c.text;
     EXPECT_EQ(IsStandardSlopeOnTypeSwitch(c.text), c.onTypeSwitch) << c.text;
@@ -30,7 +32,8 @@ TEST(StandardSlopes, WholeTextsOfTheLists) {
 
 TEST(StandardSlopes, RebuiltAngleText) {
   const std::pair<const char*, const char*> cases[] = {
-      {"15", "15"}, {"-50", "-50"}, {"0", "0"}, {"50.1", "10"}, {"-51", "10"}, {"90度", "10"}, {"270°", "10"}, {"", "10"},
+      {"15", "15"},  {"-50", "-50"}, {"0", "0"},     {"50.1", "10"},
+      {"-51", "10"}, {"90度", "10"}, {"270°", "10"}, {"", "10"},
   };
   for (const auto& [text, rebuilt] : cases) EXPECT_EQ(RebuiltAngleText(text), rebuilt) << text;
   EXPECT_EQ(BeamAngleList().size(), 17u);

@@ -11,12 +11,12 @@
 #include "common/data_file.h"
 #include "common/error.h"
 #include "common/paths.h"
+#include "common/text_ops.h"
 #include "forms/scripted_ui.h"
 #include "host/embedded/application.h"
 #include "member/form1.h"
 #include "member/member_types.h"
 #include "member/settings_record.h"
-#include "common/text_ops.h"
 #include "plugin/cls_bexel.h"
 #include "plugin/module_state.h"
 #include "session/session.h"
@@ -70,6 +70,7 @@ TEST_F(Jkdf4uTest, AConfirmedMemberComesBackAsFiftyNineFieldsAndIsKept) {
     std::string spec;
     std::string specName;
   };
+  // clang-format off
   const ConfirmCase cases[] = {
       {"the column as it opens", [](forms::User&) {}, "H300~500x200x6x8", "H"},
       {"a two-letter spec name", [](forms::User& user) {
@@ -77,6 +78,7 @@ TEST_F(Jkdf4uTest, AConfirmedMemberComesBackAsFiftyNineFieldsAndIsKept) {
          user.Type("txtGouJianName", "gl");
        }, "GL300~500x200x6x8", "GL"},
   };
+  // clang-format on
   for (const ConfirmCase& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<std::string> fields = Open([&](forms::User& user) {
@@ -104,8 +106,7 @@ TEST_F(Jkdf4uTest, AConfirmedMemberComesBackAsFiftyNineFieldsAndIsKept) {
 }
 
 TEST_F(Jkdf4uTest, CancelAndTheCloseBoxReturnNoFieldsAndKeepNothing) {
-  const Script exits[] = {[](forms::User& user) { user.Click("cmdCancel"); },
-                          [](forms::User& user) { user.Close(); }};
+  const Script exits[] = {[](forms::User& user) { user.Click("cmdCancel"); }, [](forms::User& user) { user.Close(); }};
   for (const Script& exit : exits) {
     session::Session().gResult = "stale";
     EXPECT_TRUE(Open([&](forms::User& user) {
@@ -171,8 +172,8 @@ TEST_F(Jkdf4uTest, AStoredRecordOfAnotherLengthFallsBackToDefaultsAndTheSpecSetS
     SCOPED_TRACE(count);
     std::vector<std::string> fields(good.begin(), good.end());
     fields.resize(count, "1");
-    WriteQuotedLines(DataPath(), {JoinText(fields, kFieldSeparator),
-                                  JoinText({"H300x200x6x8", "H350x180x6x10"}, kFieldSeparator)});
+    WriteQuotedLines(DataPath(),
+                     {JoinText(fields, kFieldSeparator), JoinText({"H300x200x6x8", "H350x180x6x10"}, kFieldSeparator)});
     Open([&](forms::User& user) {
       EXPECT_TRUE(std::filesystem::exists(DataPath()));  // the spec set line is kept
       EXPECT_EQ(user.Get<forms::ListBox>("lstGuiGe").ListCount(), 2);
@@ -196,11 +197,13 @@ TEST_F(Jkdf4uTest, ABeamReopensWithItsEndsExchangedExceptTheWidths) {
     user.Click("cmdOk");
   });
   Open([](forms::User& user) {
+    // clang-format off
     const std::pair<const char*, const char*> expected[] = {
         {"cboHouDu1", "20"},   {"cboHouDu2", "16"},   {"txtShen1", "100"},   {"txtShen2", "80"},
         {"cboPoDu1", "15"},    {"cboPoDu2", "10"},    {"txtJieMian1", "500"}, {"txtJieMian2", "300"},
         {"txtKuanDu1", "220"}, {"txtKuanDu2", "200"},
     };
+    // clang-format on
     for (const auto& [control, text] : expected) EXPECT_EQ(TextOf(user, control), text) << control;
     user.Click("cmdCancel");
   });

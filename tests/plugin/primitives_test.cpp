@@ -72,12 +72,14 @@ TEST_F(PrimitivesTest, DimensionsGetTheFixedLayerStyleColourAndTheSessionScale) 
     bool (*draw)(clsBexel&, const Coordinates&, const Coordinates&, const Coordinates&, const Coordinates&);
     bool placedText;
   };
+  // clang-format off
   const Case cases[] = {
       {"k1gjdfh", [](clsBexel& b, auto& a, auto& c, auto& d, auto&) { return b.k1gjdfh(a, c, d, 0.5); }, false},
       {"rgaslkqt", [](clsBexel& b, auto& a, auto& c, auto& d, auto& e) { return b.rgaslkqt(a, c, d, e, 0.5); }, true},
       {"kauqmdh", [](clsBexel& b, auto& a, auto& c, auto& d, auto&) { return b.kauqmdh(a, c, d); }, false},
       {"qwpzmasf", [](clsBexel& b, auto& a, auto& c, auto& d, auto& e) { return b.qwpzmasf(a, c, d, e); }, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.draw(bexel_, p1, p2, p3, p4));

@@ -25,12 +25,14 @@ TEST(BeamElevationTest, SquareAndSlopedEndPlates) {
     Point p1, q1;
   };
   const double t1Along = 20 * std::sqrt(1.01);  // 20 / cos(atan(1/10))
+  // clang-format off
   const Case cases[] = {
       // P1 = R − (3000 − 20); the end line is vertical, H1 long
       {"square", 0, {1000 - 2980, 700}, {1000 - 2980, 300}},
       // the end moves in by T1 / cos(atan(1/10)) and leans by atan(1/10): 400 / 10 = 40
       {"1 in 10", 10, {1000 - 3000 + t1Along, 700}, {1000 - 3000 + t1Along + 40, 300}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MemberParameters p = PlainBeam();
@@ -135,6 +137,7 @@ TEST(BeamElevationTest, RibPatternsAndCornerMarks) {
     bool marks;
   };
   // Plate 20 thick at a square end: P1 = (−1980, 700), E1a = P1 + X up; P2 = (3980, 700).
+  // clang-format off
   const Case cases[] = {
       // the triangle rib: legs X along the plate and X along the flange
       {"1 at 69", 1, RibPattern::One, 69, {-1980, 769}, {-1980 + 69, 700},
@@ -153,6 +156,7 @@ TEST(BeamElevationTest, RibPatternsAndCornerMarks) {
       {"2 at end 2, flange 2 side", 2, RibPattern::Two, 100, {3880, 200}, {3880, 300},
        {3960, 300}, {3980, 280}, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MemberParameters p = PlainBeam();
@@ -184,6 +188,7 @@ TEST(BeamElevationTest, WorkingPointsMarkTheNominalLength) {
     double slope1, inset1, inset2;
     Point m1, m2;
   };
+  // clang-format off
   const Case cases[] = {
       // on flange 1's outer face at ±3000, whatever the plates and insets
       {"plates and insets", false, 20, 0, 50, -30, {-2000, 700}, {4000, 700}},
@@ -191,6 +196,7 @@ TEST(BeamElevationTest, WorkingPointsMarkTheNominalLength) {
       // 200 · 1/10 further in, so the marks stay 6000 apart
       {"centred, sloped end", true, 0, 10, 0, 0, {1000 - 3010 + 20, 500}, {4010, 500}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MemberParameters p = PlainBeam();

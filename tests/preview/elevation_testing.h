@@ -21,8 +21,7 @@ inline MemberParameters PlainBeam() {
   p.tw = 6;
   p.tf1 = p.tf2 = 10;
   p.length = 6000;
-  p.end1 = {.extension = 100, .width = 0, .thickness = 0, .slope = 0, .inset = 0,
-            .ribs = RibPattern::One};
+  p.end1 = {.extension = 100, .width = 0, .thickness = 0, .slope = 0, .inset = 0, .ribs = RibPattern::One};
   p.end2 = p.end1;
   return p;
 }
@@ -31,27 +30,24 @@ inline bool Near(Point a, Point b, double tolerance = kTolerance) {
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
 }
 
-inline ::testing::AssertionResult PointIs(const MemberElevation& e, const std::string& name,
-                                          Point expected) {
+inline ::testing::AssertionResult PointIs(const MemberElevation& e, const std::string& name, Point expected) {
   const auto p = e.points.Find(name);
   if (!p) return ::testing::AssertionFailure() << name << " was not constructed";
   if (Near(*p, expected)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << name << " is (" << p->x << ", " << p->y
-                                       << "), expected (" << expected.x << ", " << expected.y
-                                       << ")";
+  return ::testing::AssertionFailure() << name << " is (" << p->x << ", " << p->y << "), expected (" << expected.x
+                                       << ", " << expected.y << ")";
 }
 
 // A drawn segment between a and b (either way round) in that colour.
 inline bool HasSegment(const MemberElevation& e, Point a, Point b, Colour colour) {
   return std::any_of(e.segments.begin(), e.segments.end(), [&](const Segment& s) {
-    return s.colour == colour &&
-           ((Near(s.a, a) && Near(s.b, b)) || (Near(s.a, b) && Near(s.b, a)));
+    return s.colour == colour && ((Near(s.a, a) && Near(s.b, b)) || (Near(s.a, b) && Near(s.b, a)));
   });
 }
 
 inline int CountColour(const MemberElevation& e, Colour colour) {
-  return static_cast<int>(std::count_if(e.segments.begin(), e.segments.end(),
-                                        [&](const Segment& s) { return s.colour == colour; }));
+  return static_cast<int>(
+      std::count_if(e.segments.begin(), e.segments.end(), [&](const Segment& s) { return s.colour == colour; }));
 }
 
 }  // namespace bexel::preview::testing

@@ -75,11 +75,11 @@ TEST(FitTest, ViewSizeKeepsAFortyPixelMargin) {
   // 6000 + 6000 / 486 · 40 = 6493.83
   EXPECT_EQ(FitViewSize(6000, 1.0), 6494);
   // 486 + 40 = 526, scaled by the zoom limits
-  EXPECT_EQ(FitViewSize(486, 8.2252598), 4326);   // 526 · 8.2252598 = 4326.49
-  EXPECT_EQ(FitViewSize(486, 0.01478), 8);        // 7.774
+  EXPECT_EQ(FitViewSize(486, 8.2252598), 4326);  // 526 · 8.2252598 = 4326.49
+  EXPECT_EQ(FitViewSize(486, 0.01478), 8);       // 7.774
   // halves go to the even neighbour: 243 + 20 = 263, · 0.5 = 131.5
   EXPECT_EQ(FitViewSize(243, 0.5), 132);
-  EXPECT_EQ(FitViewSize(243, 1.5), 394);          // 394.5
+  EXPECT_EQ(FitViewSize(243, 1.5), 394);  // 394.5
 }
 
 TEST(FitTest, PreviewCentreShiftsForNegativeInsets) {
@@ -89,6 +89,7 @@ TEST(FitTest, PreviewCentreShiftsForNegativeInsets) {
     Point expected;
   };
   // N = 6494, pan (10, −20): the middle is (3257, 3227).
+  // clang-format off
   const Case cases[] = {
       {"no inset", 0, 0, 0, {3257, 3227}},
       {"positive insets do nothing", 0, 30, 40, {3257, 3227}},
@@ -99,6 +100,7 @@ TEST(FitTest, PreviewCentreShiftsForNegativeInsets) {
       {"upside down: end 2 is below", 1.5 * kPi, -100, 0, {3257, 3177}},
       {"a slope still shifts along x", 0.1, -100, 0, {3307, 3227}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     MemberParameters p = Beam();
     p.angle = c.angle;

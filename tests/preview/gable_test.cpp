@@ -23,10 +23,8 @@ MemberParameters Gable() {
   p.tw = 6;
   p.tf1 = p.tf2 = 10;
   p.length = 4000;
-  p.end1 = {.extension = 50, .width = 0, .thickness = 20, .slope = 0, .inset = 0,
-            .ribs = RibPattern::One};
-  p.end2 = {.extension = 40, .width = 0, .thickness = 16, .slope = 0, .inset = 0,
-            .ribs = RibPattern::Three};
+  p.end1 = {.extension = 50, .width = 0, .thickness = 20, .slope = 0, .inset = 0, .ribs = RibPattern::One};
+  p.end2 = {.extension = 40, .width = 0, .thickness = 16, .slope = 0, .inset = 0, .ribs = RibPattern::Three};
   return p;
 }
 
@@ -58,12 +56,12 @@ TEST(GableColumnTest, FlangeFaceAndEdgeOnRibs) {
 
 TEST(GableColumnTest, Weights) {
   const MemberWeights w = ComputeWeights(Gable(), {0, 0});
-  EXPECT_DOUBLE_EQ(w.Term("flanges"), 124.46);    // 2 · (200 · 3964 · 10 · 7.85e-6 = 62.2348)
-  EXPECT_DOUBLE_EQ(w.Term("web"), 52.28);         // 3964 · (300 − 20) · 6 · 7.85e-6 = 52.2772
-  EXPECT_DOUBLE_EQ(w.Term("end plate 1"), 14.13); // 20 · (200 + 100) · 300 · 7.85e-6
-  EXPECT_DOUBLE_EQ(w.Term("end plate 2"), 9.85);  // 16 · (200 + 80) · 280 · 7.85e-6 = 9.847
-  EXPECT_DOUBLE_EQ(w.Term("ribs 1"), 0.16);       // 2 · 50 · 50 · 3.14e-05
-  EXPECT_DOUBLE_EQ(w.Term("ribs 2"), 0.56);       // 2 · (16 + 80 + 16) · 40 · 6.28e-05 = 0.5627
+  EXPECT_DOUBLE_EQ(w.Term("flanges"), 124.46);     // 2 · (200 · 3964 · 10 · 7.85e-6 = 62.2348)
+  EXPECT_DOUBLE_EQ(w.Term("web"), 52.28);          // 3964 · (300 − 20) · 6 · 7.85e-6 = 52.2772
+  EXPECT_DOUBLE_EQ(w.Term("end plate 1"), 14.13);  // 20 · (200 + 100) · 300 · 7.85e-6
+  EXPECT_DOUBLE_EQ(w.Term("end plate 2"), 9.85);   // 16 · (200 + 80) · 280 · 7.85e-6 = 9.847
+  EXPECT_DOUBLE_EQ(w.Term("ribs 1"), 0.16);        // 2 · 50 · 50 · 3.14e-05
+  EXPECT_DOUBLE_EQ(w.Term("ribs 2"), 0.56);        // 2 · (16 + 80 + 16) · 40 · 6.28e-05 = 0.5627
   EXPECT_FALSE(w.Has("flange 1"));
   EXPECT_EQ(w.terms.size(), 6u);
 }

@@ -29,13 +29,12 @@ class HostSession : public bexel::testing::HostSession {
     bool file = false;
     friend bool operator==(const Footprint&, const Footprint&) = default;
     friend void PrintTo(const Footprint& f, std::ostream* out) {
-      *out << f.entities << " entities, " << f.blocks << " blocks, " << f.selectionSets
-           << " selection sets, file " << (f.file ? "present" : "absent");
+      *out << f.entities << " entities, " << f.blocks << " blocks, " << f.selectionSets << " selection sets, file "
+           << (f.file ? "present" : "absent");
     }
   };
   Footprint Now() const {
-    return {Document().ModelSpace()->Count(), Document().Blocks()->Count(),
-            Document().SelectionSets()->Count(),
+    return {Document().ModelSpace()->Count(), Document().Blocks()->Count(), Document().SelectionSets()->Count(),
             std::filesystem::exists(MapWindowsPath(OutlineFileName() + ".wmf"))};
   }
 };

@@ -35,11 +35,13 @@ TEST(SectionLabelTest, AnnotatedBelowTheMember) {
     Point anchor;
   };
   // R is 300 (D/2) above the centre (0, 0); the anchor 350 + max(400 + 100, 600 + 50) below R.
+  // clang-format off
   const Case cases[] = {
       {"horizontal", 0, 0, {0, 300 - 1000}},
       {"upright", kPi / 2, kPi / 2, {1000 - 300, 0}},
       {"upside down reads as upright", 1.5 * kPi, kPi / 2, {300 - 1000, 0}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const MemberParameters p = Beam(c.angle);

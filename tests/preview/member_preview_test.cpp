@@ -34,8 +34,8 @@ PreviewInputs PlainBeam() {
   p.end1.extension = p.end2.extension = 100;
   in.specText = "H400X200X6X10";
   in.countText = "2";
-  in.labels.section = {.annotationEnabled = true, .annotationChecked = true,
-                       .annotationHeight = 350, .detailTextHeight = 100};
+  in.labels.section = {
+      .annotationEnabled = true, .annotationChecked = true, .annotationHeight = 350, .detailTextHeight = 100};
   return in;
 }
 
@@ -100,8 +100,8 @@ class MemberPreviewTest : public ::testing::Test {
   }
   int CountLines(Colour colour) const {
     const auto lines = forms::ShapesOf<forms::LineShape>(picture_.Display());
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const auto& l) { return l.color == ToColor(colour); }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.color == ToColor(colour); }));
   }
 
   HostSession host_;
@@ -130,7 +130,7 @@ TEST_F(MemberPreviewTest, ABeamIsDrawnInItsColoursWithItsWeightsAndLabel) {
   EXPECT_TRUE(HasLine({247, 3047}, {6247, 3047}, Colour::White));  // flange 2
   EXPECT_TRUE(HasLine({247, 3437}, {6247, 3437}, Colour::Green));  // inner faces
   EXPECT_TRUE(HasLine({247, 3057}, {6247, 3057}, Colour::Green));
-  EXPECT_TRUE(HasLine({247, 3447}, {247, 3047}, Colour::Green));   // bare ends
+  EXPECT_TRUE(HasLine({247, 3447}, {247, 3047}, Colour::Green));  // bare ends
   EXPECT_TRUE(HasLine({6247, 3447}, {6247, 3047}, Colour::Green));
   EXPECT_EQ(CountLines(Colour::Magenta) + CountLines(Colour::Yellow) + CountLines(Colour::Cyan), 0);
   const auto dots = forms::ShapesOf<forms::DotShape>(picture_.Display());
@@ -185,10 +185,12 @@ TEST_F(MemberPreviewTest, TheSlopeMarkFlipsWithTheSignAndIsMadeOnce) {
     double oneX;           // where the "1" stands
   };
   // P1 (247, 3447): the triangle's top edge from x0 = 397 to 3397 at y0 = 4947, 300 deep.
+  // clang-format off
   const Case cases[] = {
       {10, {397, 4947}, {397, 4647}, 397 - 240},
       {-10, {3397, 4947}, {3397, 4647}, 3397 + 240},
   };
+  // clang-format on
   PreviewInputs in = PlainBeam();
   in.labels.section.annotationChecked = false;
   in.labels.slopeMarkEnabled = in.labels.slopeMarkChecked = true;

@@ -22,6 +22,7 @@ struct IntersectionCase {
 };
 
 TEST(LineIntersectionTest, MeetsAsDefined) {
+  // clang-format off
   const IntersectionCase cases[] = {
       // y = x and y = −x + 4 meet at (2, 2)
       {"general", {0, 0}, {1, 1}, {0, 4}, {1, 3}, {2, 2}},
@@ -36,6 +37,7 @@ TEST(LineIntersectionTest, MeetsAsDefined) {
       {"0.001 is not vertical", {0, 0}, {0.001, 10}, {0, -1}, {1, 1},
        {-0.0001 / 0.9998, -0.0002 / 0.9998 - 1}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Point p = LineIntersection(c.a, c.b, c.c, c.d);
@@ -66,6 +68,7 @@ TEST(MemberAngleTest, ReadsTheSlopeText) {
     bool checked;
     double expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"90度", true, kPi / 2},           {"9 0 °", true, kPi / 2},
       {"270度", true, 1.5 * kPi},        {" 270° ", true, 1.5 * kPi},
@@ -74,6 +77,7 @@ TEST(MemberAngleTest, ReadsTheSlopeText) {
       {"90", true, std::atan(1 / 90.0)},  // a number, not the vertical text
       {"90度", false, 0},                {"10", false, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(MemberAngle(c.text, c.checked), c.expected);
@@ -83,10 +87,12 @@ TEST(MemberAngleTest, ReadsTheSlopeText) {
 }
 
 TEST(MemberAngleTest, VerticalSlopeTexts) {
+  // clang-format off
   const std::pair<const char*, bool> cases[] = {
       {"90度", true}, {" 9 0 °", true}, {"270度", true}, {"270°", true},
       {"90", false},  {"-90度", false}, {"abc", false},  {"", false},
   };
+  // clang-format on
   for (const auto& [text, vertical] : cases) EXPECT_EQ(IsVerticalSlopeText(text), vertical) << text;
 }
 

@@ -76,6 +76,7 @@ TEST(TextOutlineTest, AHostFailureIsShownAndLeavesNothingBehind) {
     std::string inMessage;
     double divisor = kSectionDivisor;
   };
+  // clang-format off
   const Case cases[] = {
       {"a layer the drawing lacks", [](session::SessionState& s) { s.gTextLayer = "H-缺失"; },
        "H-缺失"},
@@ -87,6 +88,7 @@ TEST(TextOutlineTest, AHostFailureIsShownAndLeavesNothingBehind) {
       {"points beyond the integer range, after the import", [](session::SessionState&) {},
        DescriptionOf(ErrorNumber::Overflow), 1e12},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HostSession host;

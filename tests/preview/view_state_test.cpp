@@ -21,7 +21,7 @@ class WheelTest : public ::testing::Test {
  protected:
   WheelTest() {
     form_.Move(3000, 1500, 12500, 8200);  // 200, 100 pixels; 833 × 547 outside
-    form_.SetScaleSize(826, 520);          // borders of 4 pixels, caption 23
+    form_.SetScaleSize(826, 520);         // borders of 4 pixels, caption 23
     picture_.Move(5070, 75, 7290, 7290);
   }
   ScreenRect Rect() const { return PictureOnScreen(form_, picture_); }
@@ -47,12 +47,14 @@ TEST_F(WheelTest, ZoomsOnlyWithThePointerOnThePictureItsEdgesIncluded) {
     double x, y;
     bool zooms;
   };
+  // clang-format off
   const Case cases[] = {
       {1028, 300, true},  {1029, 300, false},  // right edge, one pixel beyond
       {542, 300, true},   {541, 300, false},   // left edge
       {700, 128, true},   {700, 127, false},   // top edge
       {700, 614, true},   {700, 615, false},   // bottom edge
   };
+  // clang-format on
   for (const Case& c : cases) {
     ViewState view;
     EXPECT_EQ(Turn(view, c.x, c.y, -120), c.zooms) << c.x << ", " << c.y;
@@ -67,10 +69,12 @@ TEST_F(WheelTest, StepsStopAtTheLimitsWithThePansLeftAsTheyWere) {
     double scaleAfter;  // after those steps
     float limit;
   };
+  // clang-format off
   const Case cases[] = {
       {-120, 22, 8.14, kMaxViewScale},  // towards the user: the view widens
       {120, 44, 0.0151, kMinViewScale},
   };
+  // clang-format on
   const double x = 900, y = 200;  // off the centre, so that ordinary steps move the view
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delta);
@@ -130,6 +134,7 @@ TEST(DragTest, PansFollowThePointerWithinTheLimit) {
     const char* lengthText;
     double limit;
   };
+  // clang-format off
   const Case cases[] = {
       {3000, true, "5000", 8000},    // S ≤ Lf: S + Lf
       {5000, true, "5000", 10000},
@@ -137,6 +142,7 @@ TEST(DragTest, PansFollowThePointerWithinTheLimit) {
       {1500, false, "5000", 3500},   // unchecked: Lf = 2000
       {2500, false, "junk", 2500},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scaleWidth);
     const std::int32_t length = PanLimitLength(c.fixedLength, c.lengthText);

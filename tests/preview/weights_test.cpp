@@ -32,6 +32,7 @@ TEST(BeamWeightTest, EndPlateAndRibTerms) {
     double plate, ribTerm;  // ribTerm < 0: no rib term
   };
   // End plate 1: 20 thick, reaching 100 beyond both flanges: 600 long.
+  // clang-format off
   const Case cases[] = {
       {"width from the flange", 0, RibPattern::One, 18.84, 0.63},  // 200 · 600 · 20 · 7.85e-6;
                                                                    // 2 · 100 · 100 · 3.14e-05
@@ -40,6 +41,7 @@ TEST(BeamWeightTest, EndPlateAndRibTerms) {
       {"chamfered ribs", 0, RibPattern::Three, 18.84, 1.51},  // 2 · (20+80+20) · 100 · 6.28e-05
       {"no ribs", 0, RibPattern::None, 18.84, -1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MemberParameters p = PlainBeam();
@@ -75,6 +77,7 @@ TEST(BeamWeightTest, MagnificationChangesNothing) {
 }
 
 TEST(RoundWeightTest, HalvesGoToTheEvenNeighbourOnTheDecimalValue) {
+  // clang-format off
   const std::pair<double, double> cases[] = {
       {0.125, 0.12},     {0.135, 0.14},        {2.675, 2.68},  // 2.675 is stored as 2.67499…
       {1.005, 1.0},      {107.388, 107.39},    {0.157, 0.16},
@@ -82,6 +85,7 @@ TEST(RoundWeightTest, HalvesGoToTheEvenNeighbourOnTheDecimalValue) {
       {-2.675, -2.68},   {94.2, 94.2},         {123456.785, 123456.78},
       {0.99999, 1.0},    {5.0, 5.0},
   };
+  // clang-format on
   for (const auto& [value, expected] : cases) {
     EXPECT_DOUBLE_EQ(RoundWeight(value), expected) << value;
   }
@@ -95,6 +99,7 @@ TEST(WeightTextsTest, Labels) {
     const char* single;
     const char* all;
   };
+  // clang-format off
   const Case cases[] = {
       {295.79, 6000, "2", "49.30 kg/m", "295.79 kg", "591.6 kg"},
       // the count multiplies the displayed 1.04, not 1.0449: 104.0, not 104.5
@@ -105,6 +110,7 @@ TEST(WeightTextsTest, Labels) {
       // a count that is no number counts as 0
       {10, 1000, "", "10.00 kg/m", "10.00 kg", "0.0 kg"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.total);
     const WeightLabels labels = WeightTexts(c.total, c.length, c.count);

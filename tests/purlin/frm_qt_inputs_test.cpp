@@ -46,12 +46,14 @@ TEST_F(FrmQTTest, PointsSelectTheModeAndItsDisplay) {
     const char* angle;
     const char* count;
   };
+  // clang-format off
   const Case cases[] = {
       {0, {0, 0}, {9000, 0}, false, "角度:0.00°", "布墙檩6根,余1300。"},
       {1, {0, 0}, {6000, 6000}, false, "角度:45.00°", "布墙檩6根,余785。"},
       {0, {0, 0}, {3000, 3001}, true, "角度:90°", ""},
       {0, {500, 0}, {500, 6000}, true, "角度:90°", ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
     frmQT& form = Open(SettingsWith(c.type, c.start, c.end));
@@ -174,6 +176,7 @@ struct CheckCase {
 
 TEST_F(FrmQTTest, ChecksInOrderWithMessageAndFocus) {
   const auto none = [](forms::User&) {};
+  // clang-format off
   const CheckCase cases[] = {
       {"no points", {0, 0}, {0, 0}, none, "请点击“屏幕读取”按钮在屏幕上指定起点和终点。", "cmdGetPt"},
       {"height", {0, 0}, {9000, 0}, [](forms::User& u) { u.Paste("txtH", "160.5"); }, "墙檩高需要100～300内的整数",
@@ -202,6 +205,7 @@ TEST_F(FrmQTTest, ChecksInOrderWithMessageAndFocus) {
       {"longer than the rafter", {0, 0}, {1500, 0}, [](forms::User& u) { u.Paste("txtD0", "1600"); },
        "总长度不能小于首块节板与屋脊直线距离，\r\n请点击“屏幕读取”按钮重新指定起点和\r\n终点。", "cmdGetPt"},
   };
+  // clang-format on
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.what);
     const std::size_t before = ui_.Messages().size();

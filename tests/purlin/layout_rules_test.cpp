@@ -16,6 +16,7 @@ TEST(PurlinMode, SteeperThan45DegreesOrVerticalOrPlateIsWallGirt) {
     bool plate;
     bool wall;
   };
+  // clang-format off
   const Case cases[] = {
       {{0, 0}, {1000, 1000}, false, false},   // exactly 45° stays purlin mode
       {{0, 0}, {-1000, 1000}, false, false},  // 45° to the left too
@@ -25,6 +26,7 @@ TEST(PurlinMode, SteeperThan45DegreesOrVerticalOrPlateIsWallGirt) {
       {{5, 0}, {5, 0}, false, true},          // one point: vertical by the rule
       {{0, 0}, {9000, 0}, true, true},        // T plate whatever the line
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(SelectsWallMode(c.plate, c.start, c.end), c.wall) << c.end.x << "," << c.end.y;
   }
@@ -37,6 +39,7 @@ TEST(PurlinMode, AngleSignAndCaption) {
     float angle;
     const char* caption;
   };
+  // clang-format off
   const Case cases[] = {
       {{1000, 100}, static_cast<float>(std::atan(0.1)), "角度:5.71°"},
       {{1000, -100}, -static_cast<float>(std::atan(0.1)), "角度:-5.71°"},  // falls to the right
@@ -46,6 +49,7 @@ TEST(PurlinMode, AngleSignAndCaption) {
       {{-1000, 0}, pi, "角度:180.00°"},
       {{0, 500}, pi / 2, "角度:90.00°"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const float angle = PurlinAngle({0, 0}, c.end);
     EXPECT_FLOAT_EQ(angle, c.angle) << c.end.x << "," << c.end.y;
@@ -70,6 +74,7 @@ TEST(PlateCount, CountsFromTheRidgeAndShowsTheRest) {
     std::int32_t count;
     const char* caption;
   };
+  // clang-format off
   const Case cases[] = {
       {9000, 200, 1500, 6, "布墙檩6根,余1300。"},
       {200, 200, 1500, 1, "布墙檩1根,余0。"},
@@ -77,6 +82,7 @@ TEST(PlateCount, CountsFromTheRidgeAndShowsTheRest) {
       {9200, 200, 1500, 7, "布墙檩7根,余0。"},
       {3000, 0, 500, 7, "布墙檩7根,余0。"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const PlateCount count = CountPlates(c.length, c.first, c.spacing);
     EXPECT_EQ(count.count, c.count) << c.length;
@@ -90,7 +96,8 @@ TEST(RunningSums, BlankRowsShowNothingAndAddNothing) {
             (std::array<std::string, kRowCount>{"1200", "2700", "4900", "7400", "8900", "10900", "", "", "", ""}));
   rows = {"0", "", " 300 ", "abc", "0.5", "1.5", "", "", "", "99"};
   // 300.5 rounds to 300 (halves to even), then 301.5 to 302.
-  EXPECT_EQ(RunningSums(rows), (std::array<std::string, kRowCount>{"0", "", "300", "", "300", "302", "", "", "", "401"}));
+  EXPECT_EQ(RunningSums(rows),
+            (std::array<std::string, kRowCount>{"0", "", "300", "", "300", "302", "", "", "", "401"}));
 }
 
 TEST(RowImages, ByTypeFacingAndMirror) {
@@ -116,12 +123,14 @@ TEST(ProfilePreview, SignAndAngleFromTheRafterAngle) {
   };
   const Point last = ShapeC().back();  // (70, 79)
   const double a = 0.5;
+  // clang-format off
   const Case cases[] = {
       {static_cast<float>(kPi), {last.x, last.y}},   // unturned
       {0.0f, {-last.x, last.y}},                     // mirrored
       {static_cast<float>(a), {last.x * std::cos(a) - last.y * std::sin(a), last.x * std::sin(a) + last.y * std::cos(a)}},
       {static_cast<float>(-a), {-(last.x * std::cos(a) - last.y * std::sin(a)), last.x * std::sin(a) + last.y * std::cos(a)}},
   };
+  // clang-format on
   EXPECT_EQ(c0, (Point{70, 103}));
   for (const Case& c : cases) {
     const auto paths = ProfilePreview(kTypeC, c.angle);

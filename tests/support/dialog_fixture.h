@@ -48,7 +48,9 @@ class DialogTest : public ::testing::Test {
   const std::string& Text(std::string_view control, int index = forms::kNoIndex) const {
     return form_->template Get<forms::EditControl>(control, index).Text();
   }
-  bool Enabled(std::string_view control, int index = forms::kNoIndex) const { return Control(control, index).Enabled(); }
+  bool Enabled(std::string_view control, int index = forms::kNoIndex) const {
+    return Control(control, index).Enabled();
+  }
   bool Checked(std::string_view control, int index = forms::kNoIndex) const {
     return form_->template Get<forms::CheckBox>(control, index).Value() == 1;
   }

@@ -1,9 +1,9 @@
 #include "support/python_checker.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace bexel::testing {
 

@@ -1,7 +1,7 @@
 #include "support/trabex_run.h"
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 namespace bexel::testing {
 

@@ -29,9 +29,9 @@ class Grid {
 void HSection(QPainter& painter) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kSteel);
-  painter.drawRect(QRectF(5, 4, 22, 4));    // top flange
-  painter.drawRect(QRectF(5, 24, 22, 4));   // bottom flange
-  painter.drawRect(QRectF(14, 8, 4, 16));   // web
+  painter.drawRect(QRectF(5, 4, 22, 4));   // top flange
+  painter.drawRect(QRectF(5, 24, 22, 4));  // bottom flange
+  painter.drawRect(QRectF(14, 8, 4, 16));  // web
 }
 
 void Cross(QPainter& painter) {

@@ -6,10 +6,10 @@
 
 namespace bexel::gui::pictures {
 
-void DrawMemberIcon(QPainter& painter, const QRect& area);        // an H section
-void DrawDeleteMemberIcon(QPainter& painter, const QRect& area);  // an H section, crossed out
+void DrawMemberIcon(QPainter& painter, const QRect& area);           // an H section
+void DrawDeleteMemberIcon(QPainter& painter, const QRect& area);     // an H section, crossed out
 void DrawDeleteAuxiliaryIcon(QPainter& painter, const QRect& area);  // a dashed line, crossed out
-void DrawPurlinPlateIcon(QPainter& painter, const QRect& area);   // a gusset plate under a purlin
-void DrawBoltHoleIcon(QPainter& painter, const QRect& area);      // an end plate with its holes
+void DrawPurlinPlateIcon(QPainter& painter, const QRect& area);      // a gusset plate under a purlin
+void DrawBoltHoleIcon(QPainter& painter, const QRect& area);         // an end plate with its holes
 
 }  // namespace bexel::gui::pictures

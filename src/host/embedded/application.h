@@ -17,7 +17,7 @@ namespace bexel::host::embedded {
 inline constexpr const char* kApplicationTitle = "Trabex 绘图主机";
 
 struct ApplicationOptions {
-  std::string version = "16.2";  // "15..." selects the VisualLISP object of version 15
+  std::string version = "16.2";                         // "15..." selects the VisualLISP object of version 15
   long left = 0, top = 0, width = 1280, height = 1024;  // main window, pixels
 };
 

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "common/utf8.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_records.h"
 #include "host/embedded/entity_kinds.h"
-#include "common/utf8.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
 
 void CheckIndex(long index, std::size_t count) {
-  if (index < 0 || static_cast<std::size_t>(index) >= count) Refuse("下标越界：集合中没有第 " + std::to_string(index) + " 项");
+  if (index < 0 || static_cast<std::size_t>(index) >= count)
+    Refuse("下标越界：集合中没有第 " + std::to_string(index) + " 项");
 }
 
 BlockImpl::BlockImpl(Drawing& drawing, std::string name) : drawing_(&drawing), name_(std::move(name)) {}
@@ -21,9 +22,18 @@ Drawing& BlockImpl::drawing() const {
   return *drawing_;
 }
 
-std::string BlockImpl::Name() const { drawing(); return name_; }
-Coordinates BlockImpl::Origin() const { drawing(); return ToCoordinates(basePoint); }
-long BlockImpl::Count() const { drawing(); return static_cast<long>(entities_.size()); }
+std::string BlockImpl::Name() const {
+  drawing();
+  return name_;
+}
+Coordinates BlockImpl::Origin() const {
+  drawing();
+  return ToCoordinates(basePoint);
+}
+long BlockImpl::Count() const {
+  drawing();
+  return static_cast<long>(entities_.size());
+}
 
 std::shared_ptr<host::Entity> BlockImpl::Item(long index) const {
   drawing();
@@ -45,7 +55,8 @@ void BlockImpl::Delete() {
   for (const auto& block : d.Blocks()) {
     for (const auto& entity : block->Entities()) {
       auto* reference = dynamic_cast<const BlockReferenceImpl*>(entity.get());
-      if (reference != nullptr && UpperAscii(reference->data.name) == upper) Refuse("块“" + name_ + "”仍被引用，不能删除");
+      if (reference != nullptr && UpperAscii(reference->data.name) == upper)
+        Refuse("块“" + name_ + "”仍被引用，不能删除");
     }
   }
   d.RemoveBlock(*this);

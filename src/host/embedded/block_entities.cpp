@@ -75,9 +75,9 @@ std::shared_ptr<host::PointEntity> BlockImpl::AddPoint(const Coordinates& point)
   return Create<PointImpl>(*this, PointData{ToPoint(point)});
 }
 
-std::shared_ptr<host::BlockReference> BlockImpl::InsertBlock(const Coordinates& insertionPoint,
-                                                             const std::string& name, double xScale, double yScale,
-                                                             double zScale, double rotation) {
+std::shared_ptr<host::BlockReference> BlockImpl::InsertBlock(const Coordinates& insertionPoint, const std::string& name,
+                                                             double xScale, double yScale, double zScale,
+                                                             double rotation) {
   BlockReferenceData data;
   data.insertion = ToPoint(insertionPoint);
   std::shared_ptr<BlockImpl> block = drawing().CheckBlock(name);

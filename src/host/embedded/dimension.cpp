@@ -15,7 +15,10 @@ std::string DimensionImpl<I>::ObjectName() const {
   return data.aligned ? "AcDbAlignedDimension" : "AcDbRotatedDimension";
 }
 template <class I>
-std::string DimensionImpl<I>::StyleName() const { this->CheckAlive(); return data.style; }
+std::string DimensionImpl<I>::StyleName() const {
+  this->CheckAlive();
+  return data.style;
+}
 template <class I>
 void DimensionImpl<I>::SetStyleName(const std::string& style) {
   data.style = this->drawing().CheckDimStyle(style).name;
@@ -53,16 +56,25 @@ void DimensionImpl<I>::SetTextPosition(const host::Coordinates& point) {
   data.textPosition = ToPoint(point);
 }
 template <class I>
-host::Coordinates DimensionImpl<I>::ExtLine1Point() const { this->CheckAlive(); return ToCoordinates(data.ext1); }
+host::Coordinates DimensionImpl<I>::ExtLine1Point() const {
+  this->CheckAlive();
+  return ToCoordinates(data.ext1);
+}
 template <class I>
-host::Coordinates DimensionImpl<I>::ExtLine2Point() const { this->CheckAlive(); return ToCoordinates(data.ext2); }
+host::Coordinates DimensionImpl<I>::ExtLine2Point() const {
+  this->CheckAlive();
+  return ToCoordinates(data.ext2);
+}
 template <class I>
 host::Coordinates DimensionImpl<I>::DimLinePoint() const {
   this->CheckAlive();
   return ToCoordinates(data.dimLinePoint);
 }
 template <class I>
-double DimensionImpl<I>::Measurement() const { this->CheckAlive(); return MeasurementOf(data); }
+double DimensionImpl<I>::Measurement() const {
+  this->CheckAlive();
+  return MeasurementOf(data);
+}
 
 template <class I>
 void DimensionImpl<I>::ExtentPoints(std::vector<Point3>& points) const {
@@ -84,7 +96,10 @@ void DimensionImpl<I>::ScaleBy(const Point3& base, double factor) {
   if (data.textPosition) data.textPosition = ScaleAbout(*data.textPosition, base, factor);
 }
 
-double DimRotatedImpl::Rotation() const { CheckAlive(); return data.rotation; }
+double DimRotatedImpl::Rotation() const {
+  CheckAlive();
+  return data.rotation;
+}
 
 template class DimensionImpl<host::DimRotated>;
 template class DimensionImpl<host::DimAligned>;

@@ -12,9 +12,9 @@
 namespace bexel::host::embedded {
 
 struct DimensionText {
-  std::string text;      // the measurement
-  Point3 middle;         // centre of the text
-  double rotation = 0;   // radians, so that the text never reads upside down
+  std::string text;     // the measurement
+  Point3 middle;        // centre of the text
+  double rotation = 0;  // radians, so that the text never reads upside down
   double height = 0;
 };
 

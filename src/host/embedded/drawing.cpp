@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/embedded/block.h"
 #include "common/utf8.h"
+#include "host/embedded/block.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -73,9 +73,7 @@ SymbolTable* Drawing::Table(std::string_view type) {
   return nullptr;
 }
 
-const SymbolTable* Drawing::Table(std::string_view type) const {
-  return const_cast<Drawing*>(this)->Table(type);
-}
+const SymbolTable* Drawing::Table(std::string_view type) const { return const_cast<Drawing*>(this)->Table(type); }
 
 void Drawing::AddTableRecord(std::string_view type, TableRecord record) {
   SymbolTable* table = Table(type);

@@ -4,8 +4,8 @@
 // tags of their records, so that whatever a drawing made elsewhere holds is written back as it
 // was read; entities of the kinds the host knows are objects (see entity.h).
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +43,7 @@ struct View {
   double centerX = 0;
   double centerY = 0;
   double height = 1000;
-  double screenWidth = 1024;   // pixels
+  double screenWidth = 1024;  // pixels
   double screenHeight = 768;
 };
 
@@ -67,10 +67,10 @@ class Drawing {
   // page: such a name matches only itself, and the drawing still loads.
   std::string DecodeOrKeep(std::string_view fileText) const;
 
-  Tags header;                     // HEADER section body; $HANDSEED is written afresh
-  Tags classes;                    // CLASSES section body (may be empty)
+  Tags header;                      // HEADER section body; $HANDSEED is written afresh
+  Tags classes;                     // CLASSES section body (may be empty)
   std::vector<SymbolTable> tables;  // in file order; BLOCK_RECORD records come from the blocks
-  Tags objects;                    // OBJECTS section body
+  Tags objects;                     // OBJECTS section body
   std::vector<Tags> otherSections;  // sections the host does not know, whole
   View view;
 

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "common/error.h"
-#include "host/embedded/dxf_escapes.h"
 #include "common/utf8.h"
+#include "host/embedded/dxf_escapes.h"
 #include "host/embedded/text_encoding.h"
 
 namespace bexel::host::embedded {
@@ -19,6 +19,7 @@ struct CodePageRow {
 // itself. Left out on purpose: ANSI_1361 and JOHAB, DOS864, whose ASCII bytes iconv reads as
 // other characters (the backslash as a won sign, the percent sign as an Arabic one), and
 // ANSI_1200, which is reserved.
+// clang-format off
 constexpr CodePageRow kCodePages[] = {
     {"ANSI_874", "CP874"},       {"ANSI_932", "CP932"},       {"ANSI_936", "GBK"},
     {"ANSI_949", "CP949"},       {"ANSI_950", "CP950"},       {"ANSI_1250", "CP1250"},
@@ -35,6 +36,7 @@ constexpr CodePageRow kCodePages[] = {
     {"ISO8859-7", "ISO-8859-7"}, {"ISO8859-8", "ISO-8859-8"}, {"ISO8859-9", "ISO-8859-9"},
     {"ASCII", "ASCII"},
 };
+// clang-format on
 
 constexpr const char* kUtf8 = "UTF-8";
 
@@ -166,8 +168,8 @@ std::string CodePage::DecodeUncached(std::string_view bytes) const {
       std::string again;
       valid = converters.encoder.Append(text, again) == text.size() && again == bytes;
       if (!valid) {
-        throw RuntimeError(ErrorNumber::InvalidCall,
-                           "文本的字节在代码页 " + dxfName_ + " 中不能按原样写回（同一字符有另一种编码，或无法转换）。");
+        throw RuntimeError(ErrorNumber::InvalidCall, "文本的字节在代码页 " + dxfName_ +
+                                                         " 中不能按原样写回（同一字符有另一种编码，或无法转换）。");
       }
     }
   }

@@ -28,7 +28,7 @@ class CodePage {
   // not know.
   static std::optional<CodePage> Named(std::string_view dxfName);
   static CodePage OfNewDrawings();  // ANSI_936
-  static CodePage Utf8();          // files from R2007 on
+  static CodePage Utf8();           // files from R2007 on
 
   const std::string& DxfName() const { return dxfName_; }
   const char* IconvName() const { return iconvName_; }
@@ -47,7 +47,8 @@ class CodePage {
   CodePage(std::string dxfName, const char* iconvName) : dxfName_(std::move(dxfName)), iconvName_(iconvName) {}
   Converters& Open() const;
   std::string EncodeUncached(std::string_view utf8) const;
-  std::string DecodeUncached(std::string_view bytes) const;  // the converters of the code page, opened once for all copies
+  std::string DecodeUncached(
+      std::string_view bytes) const;  // the converters of the code page, opened once for all copies
   std::string dxfName_;
   const char* iconvName_;
   mutable std::shared_ptr<Converters> converters_;

@@ -112,9 +112,12 @@ std::shared_ptr<DrawingEntity> ReadLine(Drawing& drawing, Span tags) {
   TagReader r(drawing, tags.first, tags.second);
   LineData d;
   CommonProperties c = r.Read({"AcDbLine"}, [&](const TagView& tag) {
-    if (tag.code == 10) d.start = r.PointAt(r.Index(), 10);
-    else if (tag.code == 11) d.end = r.PointAt(r.Index(), 11);
-    else return false;
+    if (tag.code == 10)
+      d.start = r.PointAt(r.Index(), 10);
+    else if (tag.code == 11)
+      d.end = r.PointAt(r.Index(), 11);
+    else
+      return false;
     return true;
   });
   return Make<LineImpl>(drawing, r, c, d);
@@ -128,7 +131,8 @@ std::shared_ptr<DrawingEntity> ReadPolyline(Drawing& drawing, Span tags) {
     switch (tag.code) {
       case 90:
         count = TagInteger(tag);
-        if (count > 0 && static_cast<std::size_t>(count) <= r.size()) d.vertices.reserve(static_cast<std::size_t>(count));
+        if (count > 0 && static_cast<std::size_t>(count) <= r.size())
+          d.vertices.reserve(static_cast<std::size_t>(count));
         return true;
       case 70: {
         long flags = TagInteger(tag);
@@ -155,7 +159,10 @@ std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, Span tags) {
   CommonProperties c = r.Read({"AcDbText"}, [&](const TagView& tag) {
     switch (tag.code) {
       case 10: d.insertion = r.PointAt(r.Index(), 10); return true;
-      case 11: d.alignmentPoint = r.PointAt(r.Index(), 11); hasAlignmentPoint = true; return true;
+      case 11:
+        d.alignmentPoint = r.PointAt(r.Index(), 11);
+        hasAlignmentPoint = true;
+        return true;
       case 40: d.height = r.Number(tag); return true;
       case 1: d.text = r.Text(tag); return true;
       case 50: d.rotation = TextRotation(RadiansOf(r.Number(tag))); return true;
@@ -192,7 +199,8 @@ std::shared_ptr<DrawingEntity> ReadPoint(Drawing& drawing, Span tags) {
   CommonProperties c = r.Read({"AcDbPoint"}, [&](const TagView& tag) {
     switch (tag.code) {
       case 10: d.position = r.PointAt(r.Index(), 10); return true;
-      case 39: case 50: return TagNumber(tag) == 0;  // no thickness, no angle of its own
+      case 39:
+      case 50: return TagNumber(tag) == 0;  // no thickness, no angle of its own
       default: return false;
     }
   });
@@ -246,26 +254,31 @@ std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, Span tags, std::s
   DimensionData d;
   long flags = -1;
   Point3 textMiddle;
-  CommonProperties c = r.Read({"AcDbDimension", "AcDbAlignedDimension", "AcDbRotatedDimension"}, [&](const TagView& tag) {
-    switch (tag.code) {
-      case 2: block = r.Text(tag); return true;
-      case 10: d.dimLinePoint = r.PointAt(r.Index(), 10); return true;
-      case 11: textMiddle = r.PointAt(r.Index(), 11); return true;
-      case 13: d.ext1 = r.PointAt(r.Index(), 13); return true;
-      case 14: d.ext2 = r.PointAt(r.Index(), 14); return true;
-      case 70: flags = TagInteger(tag); return true;
-      case 1: return tag.value.empty() || tag.value == "<>";
-      case 3: d.style = r.Text(tag); return true;
-      case 50: d.rotation = RadiansOf(r.Number(tag)); return true;
-      case 52: case 53: return TagNumber(tag) == 0;
-      case 71: case 72: case 41: case 42: return true;  // worked out again when written
-      case 1001:
-        ReadScaleOverrides(r, r.Index(), d);
-        r.Skip(r.size());
-        return true;
-      default: return false;
-    }
-  });
+  CommonProperties c =
+      r.Read({"AcDbDimension", "AcDbAlignedDimension", "AcDbRotatedDimension"}, [&](const TagView& tag) {
+        switch (tag.code) {
+          case 2: block = r.Text(tag); return true;
+          case 10: d.dimLinePoint = r.PointAt(r.Index(), 10); return true;
+          case 11: textMiddle = r.PointAt(r.Index(), 11); return true;
+          case 13: d.ext1 = r.PointAt(r.Index(), 13); return true;
+          case 14: d.ext2 = r.PointAt(r.Index(), 14); return true;
+          case 70: flags = TagInteger(tag); return true;
+          case 1: return tag.value.empty() || tag.value == "<>";
+          case 3: d.style = r.Text(tag); return true;
+          case 50: d.rotation = RadiansOf(r.Number(tag)); return true;
+          case 52:
+          case 53: return TagNumber(tag) == 0;
+          case 71:
+          case 72:
+          case 41:
+          case 42: return true;  // worked out again when written
+          case 1001:
+            ReadScaleOverrides(r, r.Index(), d);
+            r.Skip(r.size());
+            return true;
+          default: return false;
+        }
+      });
   if (flags < 0 || (flags & ~(1L | 32L | 128L)) != 0 || block.empty()) throw NotModelled{};
   // Only an anonymous dimension block ("*D…") is drawn afresh; a dimension showing a block of
   // another name is kept as read with that block.
@@ -297,11 +310,16 @@ std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, std::string_view ty
   for (const TagView* tag = tags.first; tag != tags.second; ++tag) {
     if (tag->code == 0) break;
     try {
-      if (tag->code == 5 && r.handle == 0) r.handle = ParseHandle(tag->value);
-      else if (tag->code == 8) common.layer = r.Text(*tag);
-      else if (tag->code == 6) common.linetype = r.Text(*tag);
-      else if (tag->code == 62) common.color = static_cast<int>(TagInteger(*tag));
-      else if (tag->code == 370) common.lineweight = static_cast<int>(TagInteger(*tag));
+      if (tag->code == 5 && r.handle == 0)
+        r.handle = ParseHandle(tag->value);
+      else if (tag->code == 8)
+        common.layer = r.Text(*tag);
+      else if (tag->code == 6)
+        common.linetype = r.Text(*tag);
+      else if (tag->code == 62)
+        common.color = static_cast<int>(TagInteger(*tag));
+      else if (tag->code == 370)
+        common.lineweight = static_cast<int>(TagInteger(*tag));
     } catch (const std::exception&) {
       // kept as read; the property shows its default
       if (tag->code == 8) common.layer = drawing.DecodeOrKeep(tag->value);

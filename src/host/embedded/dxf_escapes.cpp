@@ -8,8 +8,8 @@ namespace bexel::host::embedded {
 namespace {
 
 constexpr std::string_view kLead = "\\U+";
-constexpr std::size_t kShortLength = 7;   // "\U+XXXX"
-constexpr std::size_t kLongLength = 11;   // "\U+XXXXXXXX"
+constexpr std::size_t kShortLength = 7;  // "\U+XXXX"
+constexpr std::size_t kLongLength = 11;  // "\U+XXXXXXXX"
 
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }

@@ -116,7 +116,8 @@ class Reader {
       StreamEntities(section);
       return;
     }
-    const TagViews tags = name == "BLOCKS" || name == "ENTITIES" ? TagViews() : SplitTags(section.body, section.bodyLine);
+    const TagViews tags =
+        name == "BLOCKS" || name == "ENTITIES" ? TagViews() : SplitTags(section.body, section.bodyLine);
     Iterator begin = tags.data(), end = tags.data() + tags.size();
     if (name == "CLASSES") {
       d.classes = OwnTags(begin, end);
@@ -161,8 +162,9 @@ class Reader {
     const std::string_view name = HeaderValue(begin, end, "$DWGCODEPAGE");
     if (line == 0) return *CodePage::Named(kCodePageWhenMissing);
     if (std::optional<CodePage> codePage = CodePage::Named(name)) return *codePage;
-    BadFile(AtLine(line) + "不支持图形的代码页" + Quoted(name) +
-            "（头变量 $DWGCODEPAGE 的值无效或未知），无法正确读出其中的文字；支持的代码页如 ANSI_936、ANSI_1252、ANSI_932");
+    BadFile(
+        AtLine(line) + "不支持图形的代码页" + Quoted(name) +
+        "（头变量 $DWGCODEPAGE 的值无效或未知），无法正确读出其中的文字；支持的代码页如 ANSI_936、ANSI_1252、ANSI_932");
   }
 
   void NoteHandles(Iterator begin, Iterator end) {
@@ -306,9 +308,10 @@ class Reader {
     Drawing& d = *drawing_;
     if (blockRecords_.empty()) BadFile("缺少块记录表（BLOCK_RECORD）");
     // Model space and paper space come first.
-    std::stable_sort(blockRecords_.begin(), blockRecords_.end(), [](const BlockRecordRead& a, const BlockRecordRead& b) {
-      return LayoutRank(a.record.name) < LayoutRank(b.record.name);
-    });
+    std::stable_sort(blockRecords_.begin(), blockRecords_.end(),
+                     [](const BlockRecordRead& a, const BlockRecordRead& b) {
+                       return LayoutRank(a.record.name) < LayoutRank(b.record.name);
+                     });
     if (UpperAscii(blockRecords_.front().record.name) != "*MODEL_SPACE") BadFile("缺少模型空间（*Model_Space）");
     std::vector<std::pair<std::shared_ptr<BlockImpl>, std::vector<RawEntity>>> filling;
     for (BlockRecordRead& read : blockRecords_) {
@@ -408,7 +411,8 @@ class Reader {
       while ((have = tokenizer.Next(tag)) && tag.code != 0) tags.push_back(tag);
       bool followers = type == "POLYLINE";
       if (type == "INSERT") {
-        for (const TagView& t : tags) followers = followers || (t.code == 66 && t.value.find('1') != std::string_view::npos);
+        for (const TagView& t : tags)
+          followers = followers || (t.code == 66 && t.value.find('1') != std::string_view::npos);
       }
       while (followers && have && (tag.value == "ATTRIB" || tag.value == "VERTEX" || tag.value == "SEQEND")) {
         const bool last = tag.value == "SEQEND";
@@ -529,7 +533,7 @@ class Reader {
   BlockImpl* model_ = nullptr;
   BlockImpl* paper_ = nullptr;
   std::vector<std::pair<DrawingEntity*, std::string>> dimensions_;  // upper-case block names
-  std::set<std::string> inserted_;  // blocks that references show
+  std::set<std::string> inserted_;                                  // blocks that references show
   std::unordered_set<Handle> entityHandles_;
   std::unordered_set<Handle> waitingHandles_;  // of the entities in blocks read last
   std::vector<DrawingEntity*> needHandles_;
@@ -595,7 +599,8 @@ class FileBytes {
 std::string SystemReason(int error) {
   switch (error) {
     case ENOENT: return "文件或文件夹不存在";
-    case EACCES: case EPERM: return "没有权限";
+    case EACCES:
+    case EPERM: return "没有权限";
     case ENOSPC: return "磁盘空间不足";
     case EDQUOT: return "超出磁盘配额";
     case EROFS: return "文件系统是只读的";

@@ -199,7 +199,8 @@ void RemoveLitter(const std::filesystem::path& target) {
     if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
     const long pid = std::stol(digits);
     std::error_code ignored;
-    if (pid != ::getpid() && ProcessGone(pid) && entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+    if (pid != ::getpid() && ProcessGone(pid) && entry.is_regular_file(ignored))
+      std::filesystem::remove(entry.path(), ignored);
   }
 }
 
@@ -237,9 +238,7 @@ std::string DxfText(const Drawing& drawing) {
   return std::move(out.buffer());
 }
 
-void SaveDxf(const Drawing& drawing, const std::filesystem::path& file) {
-  WriteDrawingFile(file, DxfText(drawing));
-}
+void SaveDxf(const Drawing& drawing, const std::filesystem::path& file) { WriteDrawingFile(file, DxfText(drawing)); }
 
 void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) {
   const std::filesystem::path target = ThroughLinks(file);

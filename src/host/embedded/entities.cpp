@@ -11,8 +11,14 @@ namespace bexel::host::embedded {
 
 EntityVisitor::~EntityVisitor() = default;
 
-Coordinates LineImpl::StartPoint() const { CheckAlive(); return ToCoordinates(data.start); }
-Coordinates LineImpl::EndPoint() const { CheckAlive(); return ToCoordinates(data.end); }
+Coordinates LineImpl::StartPoint() const {
+  CheckAlive();
+  return ToCoordinates(data.start);
+}
+Coordinates LineImpl::EndPoint() const {
+  CheckAlive();
+  return ToCoordinates(data.end);
+}
 void LineImpl::ExtentPoints(std::vector<Point3>& points) const {
   points.push_back(data.start);
   points.push_back(data.end);
@@ -32,14 +38,23 @@ host::Coordinates PolylineImpl::Coordinates() const {
   }
   return values;
 }
-double PolylineImpl::ConstantWidth() const { CheckAlive(); return data.constantWidth; }
+double PolylineImpl::ConstantWidth() const {
+  CheckAlive();
+  return data.constantWidth;
+}
 void PolylineImpl::SetConstantWidth(double width) {
   CheckAlive();
   if (!std::isfinite(width) || width < 0) Refuse("线宽无效：全局宽度不能为负");
   data.constantWidth = width;
 }
-bool PolylineImpl::Closed() const { CheckAlive(); return data.closed; }
-void PolylineImpl::SetClosed(bool closed) { CheckAlive(); data.closed = closed; }
+bool PolylineImpl::Closed() const {
+  CheckAlive();
+  return data.closed;
+}
+void PolylineImpl::SetClosed(bool closed) {
+  CheckAlive();
+  data.closed = closed;
+}
 void PolylineImpl::ExtentPoints(std::vector<Point3>& points) const {
   points.insert(points.end(), data.vertices.begin(), data.vertices.end());
 }
@@ -58,7 +73,10 @@ host::Coordinates ImportedPolylineImpl::Coordinates() const {
   for (const Point3& p : data.vertices) values.insert(values.end(), {p.x, p.y, p.z});
   return values;
 }
-bool ImportedPolylineImpl::Closed() const { CheckAlive(); return data.closed; }
+bool ImportedPolylineImpl::Closed() const {
+  CheckAlive();
+  return data.closed;
+}
 void ImportedPolylineImpl::ExtentPoints(std::vector<Point3>& points) const {
   points.insert(points.end(), data.vertices.begin(), data.vertices.end());
 }
@@ -66,16 +84,37 @@ void ImportedPolylineImpl::ScaleBy(const Point3& base, double factor) {
   for (Point3& p : data.vertices) p = ScaleAbout(p, base, factor);
 }
 
-host::Coordinates PointImpl::Coordinates() const { CheckAlive(); return ToCoordinates(data.position); }
+host::Coordinates PointImpl::Coordinates() const {
+  CheckAlive();
+  return ToCoordinates(data.position);
+}
 void PointImpl::ExtentPoints(std::vector<Point3>& points) const { points.push_back(data.position); }
 void PointImpl::ScaleBy(const Point3& base, double factor) { data.position = ScaleAbout(data.position, base, factor); }
 
-std::string BlockReferenceImpl::Name() const { CheckAlive(); return data.name; }
-host::Coordinates BlockReferenceImpl::InsertionPoint() const { CheckAlive(); return ToCoordinates(data.insertion); }
-double BlockReferenceImpl::XScaleFactor() const { CheckAlive(); return data.xScale; }
-double BlockReferenceImpl::YScaleFactor() const { CheckAlive(); return data.yScale; }
-double BlockReferenceImpl::ZScaleFactor() const { CheckAlive(); return data.zScale; }
-double BlockReferenceImpl::Rotation() const { CheckAlive(); return data.rotation; }
+std::string BlockReferenceImpl::Name() const {
+  CheckAlive();
+  return data.name;
+}
+host::Coordinates BlockReferenceImpl::InsertionPoint() const {
+  CheckAlive();
+  return ToCoordinates(data.insertion);
+}
+double BlockReferenceImpl::XScaleFactor() const {
+  CheckAlive();
+  return data.xScale;
+}
+double BlockReferenceImpl::YScaleFactor() const {
+  CheckAlive();
+  return data.yScale;
+}
+double BlockReferenceImpl::ZScaleFactor() const {
+  CheckAlive();
+  return data.zScale;
+}
+double BlockReferenceImpl::Rotation() const {
+  CheckAlive();
+  return data.rotation;
+}
 namespace {
 
 // The blocks whose references are being measured, outermost first. A drawing made elsewhere may

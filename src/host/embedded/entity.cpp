@@ -45,9 +45,9 @@ void ReplaceXData(Drawing& drawing, std::vector<XData>& xdata, const std::string
   std::erase_if(xdata, [&](const XData& group) { return UpperAscii(group.app) == upper; });
   if (texts.empty()) return;
   const SymbolTable* apps = drawing.Table("APPID");
-  const bool registered = apps != nullptr && std::any_of(apps->records.begin(), apps->records.end(), [&](const TableRecord& r) {
-    return UpperAscii(r.name) == upper;
-  });
+  const bool registered =
+      apps != nullptr && std::any_of(apps->records.begin(), apps->records.end(),
+                                     [&](const TableRecord& r) { return UpperAscii(r.name) == upper; });
   if (!registered) AddAppId(drawing, app);
   xdata.push_back({app, texts});
 }
@@ -58,7 +58,7 @@ int CheckColor(int color) {
 }
 
 int CheckLineweight(int lineweight) {
-  static constexpr std::array<int, 27> kValid = {-3, -2, -1, 0,  5,  9,  13, 15,  18,  20,  25,  30,  35, 40,
+  static constexpr std::array<int, 27> kValid = {-3, -2, -1, 0,  5,  9,  13,  15,  18,  20,  25,  30,  35, 40,
                                                  50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
   if (std::find(kValid.begin(), kValid.end(), lineweight) == kValid.end()) Refuse("线宽值无效");
   return lineweight;

@@ -88,14 +88,32 @@ class EntityImpl : public I, public DrawingEntity {
     return std::shared_ptr<host::Entity>(shared_from_this(), static_cast<I*>(this));
   }
 
-  std::string Layer() const override { CheckAlive(); return common.layer; }
+  std::string Layer() const override {
+    CheckAlive();
+    return common.layer;
+  }
   void SetLayer(const std::string& layer) override { common.layer = CheckedLayer(layer); }
-  int Color() const override { CheckAlive(); return common.color; }
-  void SetColor(int color) override { CheckAlive(); common.color = CheckColor(color); }
-  std::string Linetype() const override { CheckAlive(); return common.linetype; }
+  int Color() const override {
+    CheckAlive();
+    return common.color;
+  }
+  void SetColor(int color) override {
+    CheckAlive();
+    common.color = CheckColor(color);
+  }
+  std::string Linetype() const override {
+    CheckAlive();
+    return common.linetype;
+  }
   void SetLinetype(const std::string& linetype) override { common.linetype = CheckedLinetype(linetype); }
-  int Lineweight() const override { CheckAlive(); return common.lineweight; }
-  void SetLineweight(int lineweight) override { CheckAlive(); common.lineweight = CheckLineweight(lineweight); }
+  int Lineweight() const override {
+    CheckAlive();
+    return common.lineweight;
+  }
+  void SetLineweight(int lineweight) override {
+    CheckAlive();
+    common.lineweight = CheckLineweight(lineweight);
+  }
 
   std::vector<std::string> GetXData(const std::string& appName) const override {
     CheckAlive();
@@ -105,7 +123,10 @@ class EntityImpl : public I, public DrawingEntity {
     ReplaceXData(drawing(), common.xdata, appName, texts);
   }
 
-  void Delete() override { CheckAlive(); EraseFromOwner(); }
+  void Delete() override {
+    CheckAlive();
+    EraseFromOwner();
+  }
   void Update() override { CheckAlive(); }
   BoundingBox GetBoundingBox() const override {
     CheckAlive();

@@ -126,7 +126,9 @@ class Copier final : public EntityVisitor {
   const BlockImpl& owner_;
 };
 
-BlockImpl& TargetOf(const DrawingEntity& source, BlockImpl* owner) { return owner != nullptr ? *owner : *source.owner(); }
+BlockImpl& TargetOf(const DrawingEntity& source, BlockImpl* owner) {
+  return owner != nullptr ? *owner : *source.owner();
+}
 
 void CheckCopyable(const Drawing& drawing, const std::shared_ptr<DrawingEntity>& source, BlockImpl* owner) {
   if (!source) Refuse("对象无效：不是本图形中的对象");

@@ -24,7 +24,7 @@ struct DimensionData {
   Point3 dimLinePoint;  // on the dimension line, level with ext2
   double rotation = 0;  // rotated dimensions; aligned ones follow ext1 -> ext2
   std::string style = "Standard";
-  std::optional<double> scale;  // overrides the style's DIMSCALE
+  std::optional<double> scale;        // overrides the style's DIMSCALE
   std::optional<double> linearScale;  // overrides the style's DIMLFAC (1)
   std::optional<Point3> textPosition;
 };
@@ -238,8 +238,8 @@ class BlockReferenceImpl final : public EntityImpl<host::BlockReference> {
 class ForeignEntity final : public EntityImpl<host::Entity> {
  public:
   ForeignEntity(Drawing& drawing, std::string type, Tags tags);
-  std::string type;  // "CIRCLE", ...
-  Tags tags;         // without the "0" tag
+  std::string type;           // "CIRCLE", ...
+  Tags tags;                  // without the "0" tag
   CommonProperties original;  // as read; the writer patches what changed
   std::string ObjectName() const override;
   void Accept(EntityVisitor& visitor) const override { visitor.Visit(*this); }

@@ -61,8 +61,14 @@ std::vector<std::shared_ptr<DrawingEntity>> SelectionSetImpl::Members() const {
   return alive;
 }
 
-std::string SelectionSetImpl::Name() const { CheckAlive(); return name_; }
-long SelectionSetImpl::Count() const { CheckAlive(); return static_cast<long>(Members().size()); }
+std::string SelectionSetImpl::Name() const {
+  CheckAlive();
+  return name_;
+}
+long SelectionSetImpl::Count() const {
+  CheckAlive();
+  return static_cast<long>(Members().size());
+}
 
 std::shared_ptr<host::Entity> SelectionSetImpl::Item(long index) const {
   CheckAlive();
@@ -71,7 +77,10 @@ std::shared_ptr<host::Entity> SelectionSetImpl::Item(long index) const {
   return members[static_cast<std::size_t>(index)]->Share();
 }
 
-void SelectionSetImpl::Clear() { CheckAlive(); members_.clear(); }
+void SelectionSetImpl::Clear() {
+  CheckAlive();
+  members_.clear();
+}
 
 void SelectionSetImpl::AddItems(const std::vector<std::shared_ptr<host::Entity>>& entities) {
   CheckAlive();
@@ -86,7 +95,8 @@ void SelectionSetImpl::AddItems(const std::vector<std::shared_ptr<host::Entity>>
   }
 }
 
-void SelectionSetImpl::Select(int mode, const std::vector<int>& filterType, const std::vector<std::string>& filterData) {
+void SelectionSetImpl::Select(int mode, const std::vector<int>& filterType,
+                              const std::vector<std::string>& filterData) {
   CheckAlive();
   if (mode != kSelectAll) Refuse("选择模式无效：只支持全部选择（5）");
   if (filterType.size() != filterData.size()) Refuse("过滤条件无效：组码与值的个数不同");

@@ -16,8 +16,8 @@ struct Tag {
 using Tags = std::vector<Tag>;
 
 using Handle = std::uint64_t;
-std::string HandleText(Handle handle);        // upper-case hexadecimal
-Handle ParseHandle(std::string_view text);    // 0 when the text is no handle
+std::string HandleText(Handle handle);      // upper-case hexadecimal
+Handle ParseHandle(std::string_view text);  // 0 when the text is no handle
 
 // The shortest text that reads back as the same double.
 std::string NumberText(double value);

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/utf8.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/entity_kinds.h"
-#include "common/utf8.h"
 #include "host/embedded/refusal.h"
 #include "host/embedded/text_geometry.h"
 
@@ -23,20 +23,47 @@ double TextRotation(double radians) {
   return turn < kTurn ? turn : 0;  // a tiny negative angle would round up to a full turn
 }
 
-std::string TextImpl::TextString() const { CheckAlive(); return data.text; }
+std::string TextImpl::TextString() const {
+  CheckAlive();
+  return data.text;
+}
 void TextImpl::SetTextString(const std::string& text) {
   CheckAlive();
   data.text = CheckTextString(text);
 }
-double TextImpl::Height() const { CheckAlive(); return data.height; }
-void TextImpl::SetHeight(double height) { CheckAlive(); data.height = CheckPositive(height, "文字高度"); }
-double TextImpl::ScaleFactor() const { CheckAlive(); return data.widthFactor; }
-void TextImpl::SetScaleFactor(double factor) { CheckAlive(); data.widthFactor = CheckPositive(factor, "宽度因子"); }
-double TextImpl::Rotation() const { CheckAlive(); return data.rotation; }
-void TextImpl::SetRotation(double radians) { CheckAlive(); data.rotation = TextRotation(radians); }
-std::string TextImpl::StyleName() const { CheckAlive(); return data.style; }
+double TextImpl::Height() const {
+  CheckAlive();
+  return data.height;
+}
+void TextImpl::SetHeight(double height) {
+  CheckAlive();
+  data.height = CheckPositive(height, "文字高度");
+}
+double TextImpl::ScaleFactor() const {
+  CheckAlive();
+  return data.widthFactor;
+}
+void TextImpl::SetScaleFactor(double factor) {
+  CheckAlive();
+  data.widthFactor = CheckPositive(factor, "宽度因子");
+}
+double TextImpl::Rotation() const {
+  CheckAlive();
+  return data.rotation;
+}
+void TextImpl::SetRotation(double radians) {
+  CheckAlive();
+  data.rotation = TextRotation(radians);
+}
+std::string TextImpl::StyleName() const {
+  CheckAlive();
+  return data.style;
+}
 void TextImpl::SetStyleName(const std::string& style) { data.style = drawing().CheckTextStyle(style).name; }
-int TextImpl::Alignment() const { CheckAlive(); return data.alignment; }
+int TextImpl::Alignment() const {
+  CheckAlive();
+  return data.alignment;
+}
 
 void TextImpl::SetAlignment(int alignment) {
   CheckAlive();
@@ -60,8 +87,14 @@ void TextImpl::SetTextAlignmentPoint(const host::Coordinates& point) {
   data.alignmentPoint = p;
 }
 
-std::optional<host::TrueColor> TextImpl::TrueColor() const { CheckAlive(); return data.trueColor; }
-void TextImpl::SetTrueColor(const host::TrueColor& color) { CheckAlive(); data.trueColor = color; }
+std::optional<host::TrueColor> TextImpl::TrueColor() const {
+  CheckAlive();
+  return data.trueColor;
+}
+void TextImpl::SetTrueColor(const host::TrueColor& color) {
+  CheckAlive();
+  data.trueColor = color;
+}
 
 void TextImpl::ExtentPoints(std::vector<Point3>& points) const {
   for (const Point3& corner : CornersOf(drawing(), data)) points.push_back(corner);

@@ -16,10 +16,14 @@ Point ReferenceOf(const TextData& text, const kit::Box& box) {
   const int a = text.alignment;
   double x = IsCenter(a) ? (box.min.x + box.max.x) / 2 : IsRight(a) ? box.max.x : 0;
   double y = 0;
-  if (a == kAlignmentMiddle) y = (box.min.y + box.max.y) / 2;
-  else if (a >= 6 && a <= 8) y = text.height;
-  else if (a >= 9 && a <= 11) y = text.height / 2;
-  else if (a >= 12 && a <= 14) y = box.min.y;
+  if (a == kAlignmentMiddle)
+    y = (box.min.y + box.max.y) / 2;
+  else if (a >= 6 && a <= 8)
+    y = text.height;
+  else if (a >= 9 && a <= 11)
+    y = text.height / 2;
+  else if (a >= 12 && a <= 14)
+    y = box.min.y;
   return {x, y};
 }
 

@@ -32,8 +32,7 @@ class EntityContainer : public EntityCollection {
   virtual std::shared_ptr<PointEntity> AddPoint(const Coordinates& point) = 0;
   // Refused for a block that holds this container, directly or through other blocks.
   virtual std::shared_ptr<BlockReference> InsertBlock(const Coordinates& insertionPoint, const std::string& name,
-                                                      double xScale, double yScale, double zScale,
-                                                      double rotation) = 0;
+                                                      double xScale, double yScale, double zScale, double rotation) = 0;
 };
 
 class ModelSpace : public EntityContainer {};

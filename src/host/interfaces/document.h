@@ -18,8 +18,7 @@ class Document {
   // "viewctr" (point), "viewsize" (number), "screensize" (two numbers, pixels).
   virtual Variable GetVariable(const std::string& name) const = 0;
   // Writes the selection to fileName plus "." and the extension; only "wmf" is known.
-  virtual void Export(const std::string& fileName, const std::string& extension,
-                      const SelectionSet& selection) = 0;
+  virtual void Export(const std::string& fileName, const std::string& extension, const SelectionSet& selection) = 0;
   // Copies of the entities, in their order, each the last item of `owner` (model space or a
   // block of this drawing; without an owner each copy goes beside its original). The copies keep
   // every property; the originals stay. Refused as a whole, before anything is copied, when one

@@ -45,8 +45,10 @@ TEST(Application, TheVisualLispObjectFollowsTheHostVersion) {
     const char* version;
     const char* programId;
     bool available;
-  } cases[] = {{"16.2", "VL.Application.16", true}, {"16.2", "VL.Application.1", false},
-               {"15.06", "VL.Application.1", true}, {"15.06", "VL.Application.16", false}};
+  } cases[] = {{"16.2", "VL.Application.16", true},
+               {"16.2", "VL.Application.1", false},
+               {"15.06", "VL.Application.1", true},
+               {"15.06", "VL.Application.16", false}};
   for (const Case& c : cases) {
     auto application = ApplicationImpl::Start({c.version});
     application->DefineCommand("DaKongHG", [] {});
@@ -106,9 +108,9 @@ TEST(Application, ADrawingSavedUnderANewNameShowsItInItsWindows) {
   auto second = application->New();
   first->SaveAs(root.path() / "梁GL-1.dxf");
   EXPECT_EQ(first->Name(), "梁GL-1.dxf");
-  EXPECT_EQ(desktop->TopLevelWindowTitles(),
-            (std::vector<std::string>{std::string(kApplicationTitle) + " - [Drawing2.dxf]", "梁GL-1.dxf",
-                                      "Drawing2.dxf"}));
+  EXPECT_EQ(
+      desktop->TopLevelWindowTitles(),
+      (std::vector<std::string>{std::string(kApplicationTitle) + " - [Drawing2.dxf]", "梁GL-1.dxf", "Drawing2.dxf"}));
   second->SaveAs(root.path() / "柱.dxf");
   EXPECT_NE(desktop->FindWindowAfter(application->hwnd(), "柱.dxf"), 0);
   EXPECT_EQ(desktop->FindWindowAfter(application->hwnd(), "Drawing2.dxf"), 0);

@@ -44,6 +44,7 @@ TEST_F(BlocksTest, RefusesANameThatIsTakenOrThatNoBlockCanHave) {
   struct Case {
     std::string name;
     const char* message;
+    // clang-format off
   } cases[] = {
       {"h-t节板", "块“h-t节板”已存在"},
       {"", "块名不能为空"},
@@ -51,6 +52,7 @@ TEST_F(BlocksTest, RefusesANameThatIsTakenOrThatNoBlockCanHave) {
       {"梁\xFF", "不是有效的 UTF-8"},
       {std::string(256, 'A'), "太长"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string message = Refusal([&] { blocks->Add({0, 0, 0}, c.name); });
     EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": \"" << message << "\"";
@@ -66,6 +68,7 @@ TEST_F(BlocksTest, RefusesANameThatIsTakenOrThatNoBlockCanHave) {
 TEST_F(BlocksTest, ABlockMakesEveryKindOfEntityThatModelSpaceMakes) {
   auto block = blocks->Add({0, 0, 0}, "B");
   using Add = std::function<std::shared_ptr<host::Entity>(host::EntityContainer&)>;
+  // clang-format off
   const std::pair<const char*, Add> cases[] = {
       {"AcDbLine", [](auto& c) { return c.AddLine({0, 0, 0}, {1, 0, 0}); }},
       {"AcDbPolyline", [](auto& c) { return c.AddLightWeightPolyline({0, 0, 1, 0, 1, 1}); }},
@@ -75,8 +78,9 @@ TEST_F(BlocksTest, ABlockMakesEveryKindOfEntityThatModelSpaceMakes) {
       {"AcDbPoint", [](auto& c) { return c.AddPoint({5, 5, 0}); }},
       {"AcDbBlockReference", [](auto& c) { return c.InsertBlock({0, 0, 0}, "H-T节板", 1, 1, 1, 0); }},
   };
-  for (host::EntityContainer* container : {static_cast<host::EntityContainer*>(space.get()),
-                                           static_cast<host::EntityContainer*>(block.get())}) {
+  // clang-format on
+  for (host::EntityContainer* container :
+       {static_cast<host::EntityContainer*>(space.get()), static_cast<host::EntityContainer*>(block.get())}) {
     for (const auto& [objectName, add] : cases) {
       auto entity = add(*container);
       EXPECT_EQ(entity->ObjectName(), objectName);
@@ -97,12 +101,14 @@ TEST_F(BlocksTest, ABlockNeverHoldsItself) {
     const char* what;
     std::function<void()> call;
     const char* message;
+    // clang-format off
   } cases[] = {
       {"into itself", [&] { outer->InsertBlock({0, 0, 0}, "外", 1, 1, 1, 0); }, "块“外”不能插入自身"},
       {"through another block", [&] { inner->InsertBlock({0, 0, 0}, "外", 1, 1, 1, 0); }, "不能插入其中"},
       {"a copy into the block it shows", [&] { document->CopyObjects({nested}, inner); }, "块“内”不能插入自身"},
       {"a copy into a block it holds", [&] { document->CopyObjects({shown}, inner); }, "不能插入其中"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string message = Refusal(c.call);
     EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": \"" << message << "\"";
@@ -154,6 +160,7 @@ TEST(CopyObjects, ARefusedCopyCopiesNothing) {
     std::vector<std::shared_ptr<host::Entity>> entities;
     std::shared_ptr<host::EntityContainer> owner;
     const char* message;
+    // clang-format off
   } cases[] = {
       {"a deleted entity", {line, deleted}, block, "对象已被删除"},
       {"another drawing's entity", {line, stranger}, block, "不是本图形中的对象"},
@@ -161,6 +168,7 @@ TEST(CopyObjects, ARefusedCopyCopiesNothing) {
       {"another drawing's model space", {line}, other->ModelSpace(), "不是本图形的模型空间或块"},
       {"a deleted block", {line}, gone, "对象已被删除"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string message = Refusal([&] { document->CopyObjects(c.entities, c.owner); });
     EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": \"" << message << "\"";

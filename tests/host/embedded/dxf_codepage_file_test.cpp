@@ -81,8 +81,9 @@ TEST(DxfCodePageFile, ADrawingInCodePage1252KeepsItsTextAndCodePage) {
   for (const char* line : lines) EXPECT_NE(bytes.find(line), std::string::npos) << line;
   auto output = bexel::testing::RunPython(kTextsScript, "'" + saved.string() + "'");
   ASSERT_TRUE(output);
-  for (const char* expected : {"AUDIT errors=0 fixes=0\n", "CODEPAGE ANSI_1252\n", "TEXT *Model_Space|Schweiß-é|Café Straße\n",
-                               "TEXT *Model_Space|0|한😀\n", "TEXT *Model_Space|Schweiß-é|钢 é\n"}) {
+  for (const char* expected :
+       {"AUDIT errors=0 fixes=0\n", "CODEPAGE ANSI_1252\n", "TEXT *Model_Space|Schweiß-é|Café Straße\n",
+        "TEXT *Model_Space|0|한😀\n", "TEXT *Model_Space|Schweiß-é|钢 é\n"}) {
     EXPECT_NE(output->find(expected), std::string::npos) << expected << "\n" << *output;
   }
 }

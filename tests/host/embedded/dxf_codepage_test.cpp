@@ -23,6 +23,7 @@ TEST(DxfCodePage, TextsAreWrittenInTheCodePageAndReadBackUnchanged) {
     const char* codePage;
     const char* text;   // UTF-8
     const char* bytes;  // as the file holds it
+    // clang-format off
   } cases[] = {
       {"ANSI_1252", "Café Straße", "Caf\xE9 Stra\xDF\x65"},
       {"ANSI_1251", "Сталь", "\xD1\xF2\xE0\xEB\xFC"},
@@ -40,6 +41,7 @@ TEST(DxfCodePage, TextsAreWrittenInTheCodePageAndReadBackUnchanged) {
       // iconv holds the last letter back in code pages with combining marks.
       {"ANSI_1258", "Việt", "Vi\xEA\xF2t"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const CodePage page = Page(c.codePage);
     EXPECT_EQ(page.Encode(c.text), c.bytes) << c.codePage << " " << c.text;
@@ -52,6 +54,7 @@ TEST(DxfCodePage, EscapesOtherProgramsWriteAreRead) {
   struct Case {
     const char* bytes;
     const char* text;
+    // clang-format off
   } cases[] = {
       {"\\U+d55c", "한"},                 // lower-case digits
       {"\\U+0001f600!", "😀!"},           // eight digits beyond the BMP
@@ -59,6 +62,7 @@ TEST(DxfCodePage, EscapesOtherProgramsWriteAreRead) {
       {"\\U+D55CABCD", "한ABCD"},         // four digits, then text
       {"\\U+12 \\u+0041 \\U0041", "\\U+12 \\u+0041 \\U0041"},  // no escapes
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(gbk.Decode(c.bytes), c.text) << c.bytes;
 }
 
@@ -66,6 +70,7 @@ TEST(DxfCodePage, BytesThatAreNoTextAreRefused) {
   struct Case {
     const char* codePage;
     const char* bytes;
+    // clang-format off
   } cases[] = {
       {"ANSI_1252", "\x81"},          // not in code page 1252
       {"ANSI_936", "\xB8"},           // half a character
@@ -74,6 +79,7 @@ TEST(DxfCodePage, BytesThatAreNoTextAreRefused) {
       {"ANSI_936", "\\U+DE00"},
       {"ANSI_1252", "\\U+0000"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_THROW(Page(c.codePage).Decode(c.bytes), RuntimeError) << c.bytes;
   EXPECT_THROW(CodePage::OfNewDrawings().Encode("\xFF"), RuntimeError);
 }

@@ -9,9 +9,9 @@
 #include "common/error.h"
 #include "host/embedded/dxf_writer.h"
 #include "host/embedded/entity_description.h"
-#include "support/python_checker.h"
 #include "host/embedded/refusal_of.h"
 #include "host/embedded/sample_drawing.h"
+#include "support/python_checker.h"
 #include "support/temp_root.h"
 
 namespace bexel::host::embedded {
@@ -43,6 +43,7 @@ TEST(DxfFile, AFileThatIsNoDrawingIsRefusedWithAClearMessage) {
   struct Case {
     const char* what;
     std::string bytes;
+    // clang-format off
   } cases[] = {
       {"empty", ""},
       {"text", "这不是图形文件\r\nhello\r\n"},
@@ -52,6 +53,7 @@ TEST(DxfFile, AFileThatIsNoDrawingIsRefusedWithAClearMessage) {
       {"group code no number", badCode},
       {"R12", "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const auto file = root.path() / "bad.dxf";
     std::ofstream(file, std::ios::binary) << c.bytes;
@@ -103,8 +105,8 @@ TEST(DxfFile, TextAnglesAreReadAsTurnsOrKeptAsRead) {
   struct Case {
     const char* degrees;
     double turn;  // NaN: not read as a text
-  } cases[] = {{"-30", 11 * std::numbers::pi / 6}, {"750", std::numbers::pi / 6},
-               {"nan", std::nan("")}, {"-inf", std::nan("")}};
+  } cases[] = {
+      {"-30", 11 * std::numbers::pi / 6}, {"750", std::numbers::pi / 6}, {"nan", std::nan("")}, {"-inf", std::nan("")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
     std::string bytes = saved;
@@ -304,10 +306,10 @@ TEST(DxfFile, ForeignEntitiesThatStandOnTheirOwnAreCopiedIntoABlock) {
 
   auto output = bexel::testing::RunPython(kCopiesCheckScript, "'" + saved.string() + "'");
   ASSERT_TRUE(output);
-  for (const char* expected : {"TWICE []", "PAPER ['CIRCLE']", "STRAYS 0", "AUDIT errors=0 fixes=0", "CIRCLE True 0 10,20 r=5 c=5",
-                               "POLYLINE True [(0.0, 0.0), (10.0, 0.0), (10.0, 10.0)]",
-                               "INSERT True TAG [('NO', 'A-1')]", "CIRCLE True 0 5,5 r=2 c=256",
-                               "INSERTED ['TAG', '外部对象']"}) {
+  for (const char* expected :
+       {"TWICE []", "PAPER ['CIRCLE']", "STRAYS 0", "AUDIT errors=0 fixes=0", "CIRCLE True 0 10,20 r=5 c=5",
+        "POLYLINE True [(0.0, 0.0), (10.0, 0.0), (10.0, 10.0)]", "INSERT True TAG [('NO', 'A-1')]",
+        "CIRCLE True 0 5,5 r=2 c=256", "INSERTED ['TAG', '外部对象']"}) {
     EXPECT_NE(output->find(expected), std::string::npos) << expected << "\n" << *output;
   }
 }

@@ -19,8 +19,8 @@
 #include "host/embedded/document.h"
 #include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_writer.h"
-#include "host/embedded/user_registry.h"
 #include "host/embedded/sample_drawing.h"
+#include "host/embedded/user_registry.h"
 #include "support/python_checker.h"
 #include "support/temp_root.h"
 
@@ -140,7 +140,9 @@ TEST(DxfHardening, NumbersNearTheLargestDoubleAreKeptAsReadNeverWrittenAsInfinit
   space->AddDimRotated({0, 0, 0}, {100, 0, 0}, {50, 20, 0}, 0);
   std::string bytes = DxfText(*document->drawing());
   const std::size_t text = bytes.find("AcDbText");
-  Replace(bytes, bytes.substr(bytes.find(" 50\r\n", text), bytes.find("\r\n", bytes.find(" 50\r\n", text) + 5) + 2 - bytes.find(" 50\r\n", text)),
+  Replace(bytes,
+          bytes.substr(bytes.find(" 50\r\n", text),
+                       bytes.find("\r\n", bytes.find(" 50\r\n", text) + 5) + 2 - bytes.find(" 50\r\n", text)),
           " 50\r\n1.7e308\r\n");
   Replace(bytes, " 40\r\n10.0\r\n", " 40\r\n1.7e308\r\n");
   const std::size_t dim = bytes.find("AcDbAlignedDimension");
@@ -183,7 +185,9 @@ TEST(DxfHardening, AnEntityInTheModelSpaceBlockDefinitionIsKept) {
   std::string bytes = MarkedDrawing();
   const std::size_t model = bytes.find("  2\r\n*Model_Space\r\n", bytes.find("AcDbBlockBegin") - 200);
   const std::size_t endblk = bytes.find("  0\r\nENDBLK\r\n", model);
-  bytes.insert(endblk, "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n 30\r\n0.0\r\n 11\r\n3.0\r\n 21\r\n4.0\r\n 31\r\n0.0\r\n");
+  bytes.insert(endblk,
+               "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n 30\r\n0.0\r\n 11\r\n3.0\r\n 21\r\n4.0\r\n "
+               "31\r\n0.0\r\n");
   LoadSaveLoad(root.path(), bytes);
   auto loaded = DocumentImpl::Open(root.path() / "saved.dxf");
   ASSERT_EQ(loaded->ModelSpace()->Count(), 2);
@@ -475,7 +479,8 @@ TEST(DxfFileHandling, AKilledSaveFollowedByANormalOneLeavesOneFile) {
 
 TEST(DxfFileHandling, ADamagedRegistryFileIsReportedReadAsEmptyAndNeverOverwritten) {
   bexel::testing::TempRoot root;
-  for (const std::string& damaged : {std::string("this is no registry\n"), std::string("[Software\\A]\n\"X\"=\"\xFF\xFE\"\n")}) {
+  for (const std::string& damaged :
+       {std::string("this is no registry\n"), std::string("[Software\\A]\n\"X\"=\"\xFF\xFE\"\n")}) {
     const auto file = root.path() / "HKCU.reg";
     WriteBytes(file, damaged);
     UserRegistry registry(file);

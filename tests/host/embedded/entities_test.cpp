@@ -34,6 +34,7 @@ TEST_F(EntitiesTest, RefusesWhatTheDrawingLacksOrCannotHold) {
     const char* what;
     std::function<void()> call;
     const char* message;
+    // clang-format off
   } cases[] = {
       {"missing layer", [&] { line->SetLayer("没有的图层"); }, "图层“没有的图层”不存在"},
       {"missing linetype", [&] { line->SetLinetype("DASHED"); }, "线型“DASHED”不存在"},
@@ -62,6 +63,7 @@ TEST_F(EntitiesTest, RefusesWhatTheDrawingLacksOrCannotHold) {
       {"deleted entity deleted", [&] { deleted->Delete(); }, "对象已被删除"},
       {"index past the end", [&] { space->Item(space->Count()); }, "下标越界"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string message = Refusal(c.call);
     EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": \"" << message << "\"";
@@ -163,6 +165,7 @@ TEST_F(EntitiesTest, ATurnedTextKeepsItsPivotAndItsBoxTurnsWithIt) {
     int alignment;
     double angle;
     double kept;
+    // clang-format off
   } cases[] = {
       {"left, a quarter turn", kAlignmentLeft, pi / 2, pi / 2},
       {"middle, 1 in 10", kAlignmentMiddle, std::atan(0.1), std::atan(0.1)},
@@ -170,6 +173,7 @@ TEST_F(EntitiesTest, ATurnedTextKeepsItsPivotAndItsBoxTurnsWithIt) {
       {"left, beyond a full turn", kAlignmentLeft, 2 * pi + pi, pi},
       {"middle, a full turn", kAlignmentMiddle, 2 * pi, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto text = space->AddText("H400x200x6x10", {1000, 500, 0}, 300);

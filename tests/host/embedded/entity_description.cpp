@@ -21,7 +21,8 @@ std::string N(const host::Coordinates& c) {
 
 std::string Describe(const std::shared_ptr<host::Entity>& e) {
   std::ostringstream s;
-  s << e->ObjectName() << "|" << e->Layer() << "|" << e->Color() << "|" << e->Linetype() << "|" << e->Lineweight() << "|";
+  s << e->ObjectName() << "|" << e->Layer() << "|" << e->Color() << "|" << e->Linetype() << "|" << e->Lineweight()
+    << "|";
   if (auto l = std::dynamic_pointer_cast<host::Line>(e)) s << N(l->StartPoint()) << N(l->EndPoint());
   if (auto p = std::dynamic_pointer_cast<host::LightWeightPolyline>(e)) {
     s << N(p->Coordinates()) << p->Closed() << N(p->ConstantWidth());
@@ -36,8 +37,8 @@ std::string Describe(const std::shared_ptr<host::Entity>& e) {
     s << r->Name() << N(r->InsertionPoint()) << N(r->XScaleFactor()) << N(r->YScaleFactor()) << N(r->Rotation());
   }
   if (auto d = std::dynamic_pointer_cast<host::Dimension>(e)) {
-    s << N(d->ExtLine1Point()) << N(d->ExtLine2Point()) << N(d->DimLinePoint()) << d->StyleName()
-      << N(d->ScaleFactor()) << N(d->TextPosition()) << N(d->Measurement());
+    s << N(d->ExtLine1Point()) << N(d->ExtLine2Point()) << N(d->DimLinePoint()) << d->StyleName() << N(d->ScaleFactor())
+      << N(d->TextPosition()) << N(d->Measurement());
   }
   return s.str();
 }

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "host/embedded/block.h"
-#include "support/python_checker.h"
 #include "host/embedded/sample_drawing.h"
+#include "support/python_checker.h"
 #include "support/temp_root.h"
 
 namespace bexel::host::embedded {
@@ -74,12 +74,18 @@ std::string F6(double v) {
 std::string Expected(const std::shared_ptr<host::Entity>& entity) {
   std::ostringstream line;
   const char* type = nullptr;
-  if (std::dynamic_pointer_cast<host::Line>(entity)) type = "LINE";
-  else if (std::dynamic_pointer_cast<host::LightWeightPolyline>(entity)) type = "LWPOLYLINE";
-  else if (std::dynamic_pointer_cast<host::Text>(entity)) type = "TEXT";
-  else if (std::dynamic_pointer_cast<host::BlockReference>(entity)) type = "INSERT";
-  else if (std::dynamic_pointer_cast<host::PointEntity>(entity)) type = "POINT";
-  else type = "DIMENSION";
+  if (std::dynamic_pointer_cast<host::Line>(entity))
+    type = "LINE";
+  else if (std::dynamic_pointer_cast<host::LightWeightPolyline>(entity))
+    type = "LWPOLYLINE";
+  else if (std::dynamic_pointer_cast<host::Text>(entity))
+    type = "TEXT";
+  else if (std::dynamic_pointer_cast<host::BlockReference>(entity))
+    type = "INSERT";
+  else if (std::dynamic_pointer_cast<host::PointEntity>(entity))
+    type = "POINT";
+  else
+    type = "DIMENSION";
   line << type << "|" << entity->Layer() << "|" << entity->Color() << "|BYLAYER|" << entity->Lineweight() << " ";
   if (auto l = std::dynamic_pointer_cast<host::Line>(entity)) {
     line << P(l->StartPoint()) << " " << P(l->EndPoint());
@@ -100,9 +106,8 @@ std::string Expected(const std::shared_ptr<host::Entity>& entity) {
   } else {
     auto d = std::dynamic_pointer_cast<host::Dimension>(entity);
     auto rd = std::dynamic_pointer_cast<host::DimRotated>(entity);
-    line << (rd ? 0 : 1) << " " << P(d->ExtLine1Point()) << " " << P(d->ExtLine2Point()) << " "
-         << P(d->DimLinePoint()) << " " << d->StyleName() << " " << F(d->ScaleFactor()) << " "
-         << F(rd ? rd->Rotation() : 0) << " block=";
+    line << (rd ? 0 : 1) << " " << P(d->ExtLine1Point()) << " " << P(d->ExtLine2Point()) << " " << P(d->DimLinePoint())
+         << " " << d->StyleName() << " " << F(d->ScaleFactor()) << " " << F(rd ? rd->Rotation() : 0) << " block=";
   }
   return line.str();
 }
@@ -130,9 +135,10 @@ TEST(EzdxfCheck, SavedDrawingPassesTheAuditAndKeepsEveryValue) {
   expectAll(*block, "\n@" + block->Name() + " ");
   EXPECT_EQ(output->find("block=-1"), std::string::npos) << "a dimension without its geometry block";
   EXPECT_EQ(output->find("block=0"), std::string::npos) << "an empty dimension block";
-  for (const std::string& listed : std::vector<std::string>{"BLOCK H-C型钢200 0.000,0.000,0.000 1\n", "BLOCK H-Z型钢200 0.000,0.000,0.000 1\n",
-                             "BLOCK H-T节板 0.000,0.000,0.000 1\n",
-                             "BLOCK " + block->Name() + " 1000.000,500.000,0.000 " + std::to_string(block->Count()) + "\n"}) {
+  for (const std::string& listed : std::vector<std::string>{
+           "BLOCK H-C型钢200 0.000,0.000,0.000 1\n", "BLOCK H-Z型钢200 0.000,0.000,0.000 1\n",
+           "BLOCK H-T节板 0.000,0.000,0.000 1\n",
+           "BLOCK " + block->Name() + " 1000.000,500.000,0.000 " + std::to_string(block->Count()) + "\n"}) {
     EXPECT_NE(output->find(listed), std::string::npos) << listed;
   }
 }

@@ -43,8 +43,8 @@ TEST(GlyphOutlines, ChineseCharactersAndSymbolsHaveTheirOwnGlyphs) {
     const auto contours = GlyphOutlines(Shape(text));
     ASSERT_FALSE(contours.empty()) << text;
     EXPECT_GT(Width(TextBox(Shape(text))), 0) << text;
-    const bool sameAsMissing = !missing.empty() && contours.size() == missing.size() &&
-                               contours.front().points == missing.front().points;
+    const bool sameAsMissing =
+        !missing.empty() && contours.size() == missing.size() && contours.front().points == missing.front().points;
     EXPECT_FALSE(sameAsMissing) << text;
   }
 }
@@ -114,6 +114,7 @@ TEST(GlyphOutlines, BadFontsAndShapesAreErrors) {
     change(s);
     return s;
   };
+  // clang-format off
   const TextShape shapes[] = {
       bad([](TextShape& s) { s.height = 0; }),
       bad([](TextShape& s) { s.height = NAN; }),
@@ -121,12 +122,11 @@ TEST(GlyphOutlines, BadFontsAndShapesAreErrors) {
       bad([](TextShape& s) { s.alignment = 7; }),
       bad([](TextShape& s) { s.anchor.x = INFINITY; }),
   };
+  // clang-format on
   for (const auto& s : shapes) EXPECT_THROW(GlyphOutlines(s), RuntimeError);
 }
 
-TEST(GlyphOutlines, InvalidUtf8StillLaysOut) {
-  EXPECT_FALSE(GlyphOutlines(Shape("H\xFF\xC3")).empty());
-}
+TEST(GlyphOutlines, InvalidUtf8StillLaysOut) { EXPECT_FALSE(GlyphOutlines(Shape("H\xFF\xC3")).empty()); }
 
 }  // namespace
 }  // namespace bexel::host::kit

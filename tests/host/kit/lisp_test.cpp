@@ -50,6 +50,7 @@ TEST_F(LispTest, AnAliasMayCallAnotherAlias) {
 }
 
 TEST_F(LispTest, FormsItCannotEvaluateAreErrorsAndNothingOfThemRuns) {
+  // clang-format off
   const char* forms[] = {
       "(startapp \"x\")",
       "(command \"_line\" \"0,0\" \"1,1\" \"\")",
@@ -71,6 +72,7 @@ TEST_F(LispTest, FormsItCannotEvaluateAreErrorsAndNothingOfThemRuns) {
       "((C:Trabex))",
       "(quote)",
   };
+  // clang-format on
   for (const char* form : forms) {
     EXPECT_THROW(Run(form), RuntimeError) << form;
   }
@@ -82,7 +84,8 @@ TEST_F(LispTest, FormsItCannotEvaluateAreErrorsAndNothingOfThemRuns) {
 
 TEST_F(LispTest, MalformedTextIsASyntaxError) {
   const std::string deep(1000, '(');
-  const char* texts[] = {"", "   ; only a comment", "(progn", ")", "(a))", "\"abc", "(a . b)", "1 2", "'", deep.c_str()};
+  const char* texts[] = {"",  "   ; only a comment", "(progn", ")", "(a))", "\"abc", "(a . b)", "1 2",
+                         "'", deep.c_str()};
   for (const char* text : texts) {
     EXPECT_THROW(lisp.Read(text), RuntimeError) << text;
   }
@@ -92,6 +95,7 @@ TEST_F(LispTest, ReadAndPrint) {
   const struct {
     const char* text;
     const char* printed;
+    // clang-format off
   } cases[] = {
       {"1", "1"},
       {"-42", "-42"},
@@ -108,6 +112,7 @@ TEST_F(LispTest, ReadAndPrint) {
       {"'x", "(QUOTE X)"},
       {" ( a (b  c) ) ; comment", "(A (B C))"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(LispMachine::Print(lisp.Read(c.text)), c.printed) << c.text;
   }
@@ -129,9 +134,7 @@ TEST_F(LispTest, AnAliasThatCallsItselfStopsWithAnError) {
   EXPECT_EQ(ran.size(), 1U);
 }
 
-TEST_F(LispTest, RunningAnUnknownCommandIsAnError) {
-  EXPECT_THROW(lisp.RunCommand("NOPE"), RuntimeError);
-}
+TEST_F(LispTest, RunningAnUnknownCommandIsAnError) { EXPECT_THROW(lisp.RunCommand("NOPE"), RuntimeError); }
 
 }  // namespace
 }  // namespace bexel::host::kit

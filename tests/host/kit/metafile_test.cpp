@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -48,11 +48,13 @@ void ExpectPoints(const Contour& c, const std::vector<Point>& expected, double t
   }
 }
 
+// clang-format off
 const std::vector<Contour> kShapes = {
     {{{0, 0}, {400, 0}, {400, 300}, {0, 300}}, true},
     {{{100, 50}, {200, 250}, {300, 50}}, true},
     {{{-50, -20}, {450, 320}}, false},  // reaches beyond the window
 };
+// clang-format on
 const Box kWindow{{0, 0}, {400, 300}};
 
 TEST(Metafile, ContoursComeBackInBlockUnitsFromTheTopLeftCorner) {
@@ -117,9 +119,9 @@ TEST(Metafile, ReadsSimpleFilesOfOtherPrograms) {
   // polyline, a pen record to skip, and a POLYPOLYGON of a two-point and a one-point polygon.
   const std::string file = Bytes(Join({
       kHeader,
-      {5, 0, 0x020B, 200, 100},          // SETWINDOWORG y, x
-      {5, 0, 0x020C, -1000, 1000},       // SETWINDOWEXT y, x
-      {8, 0, 0x02FA, 0, 1, 0, 0, 0},     // CREATEPENINDIRECT
+      {5, 0, 0x020B, 200, 100},                          // SETWINDOWORG y, x
+      {5, 0, 0x020C, -1000, 1000},                       // SETWINDOWEXT y, x
+      {8, 0, 0x02FA, 0, 1, 0, 0, 0},                     // CREATEPENINDIRECT
       {10, 0, 0x0324, 3, 100, 200, 300, 200, 300, 400},  // POLYGON
       {8, 0, 0x0325, 2, 100, 200, 140, 220},             // POLYLINE
       {12, 0, 0x0538, 2, 2, 1, 0, 0, 10, 10, 5, 5},      // POLYPOLYGON
@@ -138,7 +140,8 @@ TEST(Metafile, APlaceableFrameMapsTheWindowOntoItsSize) {
   // Frame 2 inches wide and 1 inch high at 1000 units per inch; the window is 100 by 50 units.
   std::vector<int> placeable = {0xCDD7, 0x9AC6, 0, 0, 0, 2000, 1000, 1000, 0, 0, 0};
   const std::string file = Bytes(Join({
-      placeable, kHeader,
+      placeable,
+      kHeader,
       {5, 0, 0x020C, 50, 100},
       {8, 0, 0x0325, 2, 0, 0, 100, 50},
       kEof,
@@ -153,6 +156,7 @@ TEST(Metafile, ReaderRejectsGarbageAndEveryCutOfAFile) {
   for (std::size_t length = 0; length < file.size(); ++length) {
     EXPECT_THROW(ReadMetafile(std::string_view(file).substr(0, length)), RuntimeError) << length;
   }
+  // clang-format off
   const std::string bad[] = {
       "garbage that is long enough to hold a header",
       Bytes(Join({{3, 9, 0x0300, 0, 0, 0, 0, 0, 0}, kEof})),                  // unknown type
@@ -166,6 +170,7 @@ TEST(Metafile, ReaderRejectsGarbageAndEveryCutOfAFile) {
       Bytes(Join({kHeader, {5, 0, 0x020C, 0, 0}, {8, 0, 0x0325, 2, 0, 0, 1, 1}, kEof})),  // a zero window
       Bytes(Join({{0xCDD7, 0x9AC6, 0, 0, 0, 0, 0, 1000, 0, 0, 0}, kHeader, kEof})),  // an empty frame
   };
+  // clang-format on
   for (const auto& b : bad) EXPECT_THROW(ReadMetafile(b), RuntimeError) << b.size();
 }
 
@@ -173,7 +178,8 @@ TEST(Metafile, ReaderRejectsGarbageAndEveryCutOfAFile) {
 // closed contours as one path of closed sub-paths and the open one as a polyline, scaled onto
 // the picture with y downwards.
 TEST(Metafile, AnotherProgramReadsTheFile) {
-  if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (Debian libwmf-bin) is not installed";
+  if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "wmf2svg (Debian libwmf-bin) is not installed";
   testing::TempRoot root;
   const auto wmf = root.path() / "shapes.wmf", svg = root.path() / "shapes.svg";
   const std::vector<Contour> shapes = {kShapes[0], kShapes[1], {{{100, 100}, {300, 200}}, false}};
@@ -183,8 +189,13 @@ TEST(Metafile, AnotherProgramReadsTheFile) {
   std::ifstream in(svg);
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   double width = 0, height = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ASSERT_EQ(std::sscanf(text.c_str() + text.find("<svg width="), "<svg width=\"%lf\" height=\"%lf\"", &width, &height), 2) << text;
-  ASSERT_EQ(std::sscanf(text.c_str() + text.find("<polyline points="), "<polyline points=\"%lf,%lf %lf,%lf", &x1, &y1, &x2, &y2), 4) << text;
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("<svg width="), "<svg width=\"%lf\" height=\"%lf\"", &width, &height),
+            2)
+      << text;
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("<polyline points="), "<polyline points=\"%lf,%lf %lf,%lf", &x1, &y1,
+                        &x2, &y2),
+            4)
+      << text;
   EXPECT_NEAR(width / height, 4.0 / 3, 0.01);
   EXPECT_NEAR(x1 / width, 0.25, 0.01);
   EXPECT_NEAR(y1 / height, 2.0 / 3, 0.01);

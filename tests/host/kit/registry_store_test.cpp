@@ -87,6 +87,7 @@ TEST_F(RegistryStoreTest, WritesLeaveNoTemporaryFilesBehind) {
 }
 
 TEST_F(RegistryStoreTest, ACorruptFileIsRefusedAndNeverOverwritten) {
+  // clang-format off
   const char* corrupt[] = {
       "garbage\n",
       "\"JHML\"=\"value before any key\"\n",
@@ -98,6 +99,7 @@ TEST_F(RegistryStoreTest, ACorruptFileIsRefusedAndNeverOverwritten) {
       "[Software]\n\"a\"=\"b\" trailing\n",
       "[Soft\xFF]\n",
   };
+  // clang-format on
   std::filesystem::create_directories(file.parent_path());
   for (const char* text : corrupt) {
     WriteAll(file, text);
@@ -132,8 +134,9 @@ TEST_F(RegistryStoreTest, InvalidKeyNamesAreRefused) {
 
 TEST_F(RegistryStoreTest, AFileWrittenByHandReads) {
   std::filesystem::create_directories(file.parent_path());
-  WriteAll(file, "\xEF\xBB\xBF; saved by hand\r\n\r\n[Software\\Microsoft\\MyLispSettings\\Trabex]\r\n"
-                 "  \"JHML\"=\"(TB  DH DF   PJB DK)\"\r\n\"Esc\"=\"\\x41\\t\\\"\"\r\n");
+  WriteAll(file,
+           "\xEF\xBB\xBF; saved by hand\r\n\r\n[Software\\Microsoft\\MyLispSettings\\Trabex]\r\n"
+           "  \"JHML\"=\"(TB  DH DF   PJB DK)\"\r\n\"Esc\"=\"\\x41\\t\\\"\"\r\n");
   RegistryStore store(file);
   EXPECT_EQ(store.ReadString(kKey, "JHML"), "(TB  DH DF   PJB DK)");
   EXPECT_EQ(store.ReadString(kKey, "Esc"), "A\t\"");

@@ -15,6 +15,7 @@ struct Case {
 constexpr const char* kSpecFilter = "@[A-Za-z0-9(]#*[Xx]##*[Xx]#*[Xx]#*";
 
 TEST(WildcardMatch, Cases) {
+  // clang-format off
   const Case cases[] = {
       {"H400~300x200x6x10/12", kSpecFilter, true},
       {"H(400~300)x200x6x10", kSpecFilter, true},
@@ -66,6 +67,7 @@ TEST(WildcardMatch, Cases) {
       {",", "[,]", true},
       {"text", "TEXT", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(WildcardMatch(c.text, c.pattern), c.match) << '"' << c.text << "\" against \"" << c.pattern << '"';
   }

@@ -9,8 +9,8 @@
 #include FT_OUTLINE_H
 
 #include "common/error.h"
-#include "host/embedded/kit/font_face_cache.h"
 #include "common/utf8.h"
+#include "host/embedded/kit/font_face_cache.h"
 
 namespace bexel::host::kit {
 namespace {
@@ -20,9 +20,7 @@ namespace {
 constexpr double kFlatnessPerEm = 1.0 / 2000;
 constexpr int kMaxSegmentsPerCurve = 64;
 
-Point ToPoint(const FT_Vector* v) {
-  return {static_cast<double>(v->x), static_cast<double>(v->y)};
-}
+Point ToPoint(const FT_Vector* v) { return {static_cast<double>(v->x), static_cast<double>(v->y)}; }
 
 // Collects the contours of one glyph outline in font units, curves as chords.
 class Flattener {
@@ -65,7 +63,9 @@ class Flattener {
     auto& points = contours_.back().points;
     if (points.empty() || !(points.back() == p)) points.push_back(p);
   }
-  Point Last() const { return contours_.empty() || contours_.back().points.empty() ? Point{} : contours_.back().points.back(); }
+  Point Last() const {
+    return contours_.empty() || contours_.back().points.empty() ? Point{} : contours_.back().points.back();
+  }
 
   // Chords needed so that a curve whose second differences reach `bend` stays within tolerance.
   int Segments(double bend, double factor) const {
@@ -185,11 +185,10 @@ std::vector<Contour> GlyphOutlines(const TextShape& shape) {
   return contours;
 }
 
-Box TextBox(const TextShape& shape) {
-  return BoundsOf(GlyphOutlines(shape), shape.anchor);
-}
+Box TextBox(const TextShape& shape) { return BoundsOf(GlyphOutlines(shape), shape.anchor); }
 
 std::string DefaultFontFile() {
+  // clang-format off
   static constexpr std::array kCandidates = {
       "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
       "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
@@ -198,6 +197,7 @@ std::string DefaultFontFile() {
       "/usr/share/fonts/truetype/arphic/ukai.ttc",
       "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
   };
+  // clang-format on
   std::error_code ignored;
   for (const char* file : kCandidates) {
     if (std::filesystem::is_regular_file(file, ignored)) return file;

@@ -61,7 +61,7 @@ class LispMachine {
   Value Read(std::string_view text) const;
   // RuntimeError on anything it cannot evaluate (checked before anything runs).
   Value Eval(const Value& form);
-  bool HasCommand(std::string_view name) const;  // "TB" → is C:TB defined?
+  bool HasCommand(std::string_view name) const;   // "TB" → is C:TB defined?
   std::vector<std::string> CommandNames() const;  // without "C:", sorted
   // The host's own commands, e.g. "Trabex"; defining one again replaces its action.
   void DefineNativeCommand(std::string name, std::function<void()> run);

@@ -85,8 +85,8 @@ class Placement {
   double frameWidth_ = kImportUnitsPerDrawingUnit, frameHeight_ = kImportUnitsPerDrawingUnit;
 };
 
-void AddContour(std::vector<Contour>& out, const Parameters& p, std::size_t first, std::size_t count,
-                bool closed, const Placement& placement) {
+void AddContour(std::vector<Contour>& out, const Parameters& p, std::size_t first, std::size_t count, bool closed,
+                const Placement& placement) {
   p.Require(first + 2 * count);
   if (count < 2) return;
   Contour contour{{}, closed};
@@ -99,12 +99,8 @@ void AddContour(std::vector<Contour>& out, const Parameters& p, std::size_t firs
 
 void ReadRecord(std::uint16_t function, const Parameters& p, Placement& placement, std::vector<Contour>& out) {
   switch (function) {
-    case wmf::kSetWindowOrg:
-      placement.SetOrigin(p.Signed(1), p.Signed(0));
-      break;
-    case wmf::kSetWindowExt:
-      placement.SetExtent(p.Signed(1), p.Signed(0));
-      break;
+    case wmf::kSetWindowOrg: placement.SetOrigin(p.Signed(1), p.Signed(0)); break;
+    case wmf::kSetWindowExt: placement.SetExtent(p.Signed(1), p.Signed(0)); break;
     case wmf::kPolygon:
     case wmf::kPolyline: {
       const std::int16_t count = p.Signed(0);
@@ -123,8 +119,7 @@ void ReadRecord(std::uint16_t function, const Parameters& p, Placement& placemen
       }
       break;
     }
-    default:
-      break;  // pens, brushes, modes and anything else do not change the shapes
+    default: break;  // pens, brushes, modes and anything else do not change the shapes
   }
 }
 

@@ -108,16 +108,29 @@ class RecordWriter {
 
   // The whole file: placeable header, metafile header, the records.
   std::string Finish(const Mapping& m, std::uint16_t objects) const {
-    Words placeable{Word(wmf::kPlaceableKey), Word(wmf::kPlaceableKey >> 16), 0,
-                    Word(m.left), Word(m.top), Word(m.left + m.width), Word(m.top + m.height),
-                    m.unitsPerInch, 0, 0};
+    Words placeable{Word(wmf::kPlaceableKey),
+                    Word(wmf::kPlaceableKey >> 16),
+                    0,
+                    Word(m.left),
+                    Word(m.top),
+                    Word(m.left + m.width),
+                    Word(m.top + m.height),
+                    m.unitsPerInch,
+                    0,
+                    0};
     std::uint16_t checksum = 0;
     for (const auto w : placeable) checksum ^= w;
     placeable.push_back(checksum);
     const std::size_t total = wmf::kHeaderWords + records_.size();
-    const Words header{wmf::kMemoryMetafile, wmf::kHeaderWords, wmf::kVersion300,
-                       Word(static_cast<long>(total)), Word(static_cast<long>(total >> 16)), objects,
-                       Word(static_cast<long>(maxRecord_)), Word(static_cast<long>(maxRecord_ >> 16)), 0};
+    const Words header{wmf::kMemoryMetafile,
+                       wmf::kHeaderWords,
+                       wmf::kVersion300,
+                       Word(static_cast<long>(total)),
+                       Word(static_cast<long>(total >> 16)),
+                       objects,
+                       Word(static_cast<long>(maxRecord_)),
+                       Word(static_cast<long>(maxRecord_ >> 16)),
+                       0};
     std::string bytes;
     bytes.reserve(2 * (placeable.size() + total));
     for (const Words* part : std::initializer_list<const Words*>{&placeable, &header, &records_}) {
@@ -164,8 +177,8 @@ std::string WriteMetafile(const std::vector<Contour>& shapes, Box window) {
   out.Add(wmf::kSetWindowOrg, {Word(m.top), Word(m.left)});
   out.Add(wmf::kSetWindowExt, {Word(m.height), Word(m.width)});
   out.Add(wmf::kSetPolyFillMode, {wmf::kFillWinding});
-  out.Add(wmf::kCreatePenIndirect, {wmf::kPenSolid, 0, 0, 0, 0});        // style, width (x, y), black
-  out.Add(wmf::kCreateBrushIndirect, {wmf::kBrushNull, 0, 0, 0});        // style, colour, hatch
+  out.Add(wmf::kCreatePenIndirect, {wmf::kPenSolid, 0, 0, 0, 0});  // style, width (x, y), black
+  out.Add(wmf::kCreateBrushIndirect, {wmf::kBrushNull, 0, 0, 0});  // style, colour, hatch
   out.Add(wmf::kSelectObject, {0});
   out.Add(wmf::kSelectObject, {1});
   WritePolygons(out, polygons);

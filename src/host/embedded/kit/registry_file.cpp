@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <optional>
 #include <iterator>
+#include <optional>
 
 #include "common/error.h"
 #include "common/utf8.h"
@@ -66,7 +66,8 @@ std::optional<std::string> Unquote(std::string_view line, std::size_t& at) {
     }
     if (++at >= line.size()) return std::nullopt;
     switch (line[at]) {
-      case '\\': case '"': out.push_back(line[at]); break;
+      case '\\':
+      case '"': out.push_back(line[at]); break;
       case 'n': out.push_back('\n'); break;
       case 'r': out.push_back('\r'); break;
       case 't': out.push_back('\t'); break;
@@ -86,7 +87,8 @@ std::optional<std::string> Unquote(std::string_view line, std::size_t& at) {
 
 bool IsValidKeyPath(std::string_view path) {
   if (path.empty() || !IsValidUtf8(path)) return false;
-  if (std::any_of(path.begin(), path.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); })) return false;
+  if (std::any_of(path.begin(), path.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); }))
+    return false;
   return path.front() != '\\' && path.back() != '\\' && path.find("\\\\") == std::string_view::npos;
 }
 
@@ -119,11 +121,13 @@ void SetValue(RegistryKey& key, RegistryValue value) {
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 RegistryKey* RegistryContents::FindKey(std::string_view path) {
-  const auto found = std::find_if(keys.begin(), keys.end(), [&](const RegistryKey& k) { return SameName(k.path, path); });
+  const auto found =
+      std::find_if(keys.begin(), keys.end(), [&](const RegistryKey& k) { return SameName(k.path, path); });
   return found == keys.end() ? nullptr : &*found;
 }
 

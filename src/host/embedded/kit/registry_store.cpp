@@ -8,9 +8,7 @@ namespace bexel::host::kit {
 
 RegistryStore::RegistryStore(std::filesystem::path file) : file_(std::move(file)) {}
 
-bool RegistryStore::KeyExists(std::string_view key) const {
-  return LoadRegistryFile(file_).FindKey(key) != nullptr;
-}
+bool RegistryStore::KeyExists(std::string_view key) const { return LoadRegistryFile(file_).FindKey(key) != nullptr; }
 
 void RegistryStore::CreateKey(std::string_view key) {
   RegistryContents contents = LoadRegistryFile(file_);
@@ -46,7 +44,8 @@ bool RegistryStore::DeleteValue(std::string_view key, std::string_view valueName
   RegistryContents contents = LoadRegistryFile(file_);
   RegistryKey* target = contents.FindKey(key);
   if (target == nullptr) return false;
-  const auto removed = std::erase_if(target->values, [&](const RegistryValue& v) { return SameName(v.name, valueName); });
+  const auto removed =
+      std::erase_if(target->values, [&](const RegistryValue& v) { return SameName(v.name, valueName); });
   if (removed == 0) return false;
   SaveRegistryFile(file_, contents);
   return true;

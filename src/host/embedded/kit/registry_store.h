@@ -13,10 +13,10 @@
 //   [Software\Microsoft\MyLispSettings\Trabex]
 //   "JHML"="TB DH DF PJB DK"
 //
-// A byte order mark at the start is skipped. Inside quotes a backslash escapes: \\ \" \n \r \t and \xHH for any other control byte or a
-// byte that is not UTF-8. A file that does not read this way is refused with a RuntimeError
-// by every call, writes included: the store never writes over a file it could not read, so
-// nothing of it is lost; the user repairs or removes it.
+// A byte order mark at the start is skipped. Inside quotes a backslash escapes: \\ \" \n \r \t and \xHH for any other
+// control byte or a byte that is not UTF-8. A file that does not read this way is refused with a RuntimeError by every
+// call, writes included: the store never writes over a file it could not read, so nothing of it is lost; the user
+// repairs or removes it.
 #include <filesystem>
 #include <optional>
 #include <string>

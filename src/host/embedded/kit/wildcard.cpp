@@ -15,7 +15,7 @@ enum class Kind { Literal, Digit, Letter, NonAlphanumeric, AnyOne, AnyRun, Set }
 struct Token {
   Kind kind = Kind::Literal;
   char32_t literal = 0;
-  bool negated = false;                              // for Set
+  bool negated = false;                               // for Set
   std::vector<std::pair<char32_t, char32_t>> ranges;  // for Set
 };
 
@@ -85,9 +85,7 @@ std::optional<std::vector<Token>> Compile(const std::u32string& p) {
         tokens.push_back(std::move(*set));
         break;
       }
-      case U'`':
-        tokens.push_back(Literal(i < p.size() ? p[i++] : c));
-        break;
+      case U'`': tokens.push_back(Literal(i < p.size() ? p[i++] : c)); break;
       default: tokens.push_back(Literal(c));
     }
   }
