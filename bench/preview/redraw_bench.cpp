@@ -40,7 +40,7 @@ void Redraw(benchmark::State& state, bool viewOnly) {
   PreviewOutlines outlines;
   const PreviewInputs in = Beam();
   ViewState view;
-  if (!DrawMemberPreview(picture, in, view, outlines, source).completed) {
+  if (!DrawMemberPreview(picture, in, view, outlines, source).labelsDrawn) {
     state.SkipWithError("the text outlines could not be made");
     return;
   }

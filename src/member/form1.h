@@ -137,7 +137,7 @@ class Form1 : public forms::Dialog {
   void ClearPicture();
   // The member's elevation, weights and text outlines; false when a text outline failed (the
   // host's message was shown) and the redraw stops where it stands.
-  bool DrawMember();
+  void DrawMember();
   void EnableAfterRedraw();
   std::string CurrentSpecText() const;
 

@@ -48,7 +48,7 @@ void Form1::Redraw() {
   Txt("txtGuiGe").SetText(spec);
   SyncSpecList(spec);
   redrawPassed_ = true;
-  if (!DrawMember()) return;
+  DrawMember();
   EnableAfterRedraw();
 }
 
@@ -80,7 +80,7 @@ void Form1::ClearPicture() {
   pic.Cls();
 }
 
-bool Form1::DrawMember() {
+void Form1::DrawMember() {
   const preview::PreviewOutcome outcome = preview::DrawMemberPreview(Pic(), PreviewInputsOf(*inputs_), view_, outlines_,
                                                                      preview::HostOutlines(ui(), MessageTitle()));
   previewPoints_ = outcome.points;
@@ -89,7 +89,6 @@ bool Form1::DrawMember() {
     Get<forms::Label>("lbDanJian").SetCaption(outcome.weights->single);
     Get<forms::Label>("lbZong").SetCaption(outcome.weights->all);
   }
-  return outcome.completed;
 }
 
 std::vector<NamedPoint> Form1::ReportedPoints() const {

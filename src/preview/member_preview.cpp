@@ -22,10 +22,10 @@ bool DrawSlopeMark(forms::PictureBox& picture, const PreviewInputs& inputs, cons
                    PreviewOutlines& outlines, const OutlineSource& source) {
   const PreviewLabelOptions& labels = inputs.labels;
   if (!labels.slopeMarkEnabled || !labels.slopeMarkChecked) return true;
-  if (!outlines.PrepareSlope(labels.slope, source)) return false;
   const SlopeMark mark =
       PlaceSlopeMark(elevation.points.At("P1"), labels.slope, labels.detail, labels.section.detailTextHeight);
   PaintSegments(picture, mark.lines);
+  if (!outlines.PrepareSlope(labels.slope, source)) return false;
   DrawOutline(picture, outlines.One(), mark.one);
   DrawOutline(picture, outlines.SlopeNumber(), mark.number);
   return true;
@@ -48,8 +48,11 @@ PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs
   if (!view.ViewOnlyRedraw) {
     outcome.weights = WeightTexts(ComputeWeights(p, centre).total, p.length, inputs.countText);
   }
-  outcome.completed = DrawSectionLabel(picture, inputs, elevation, outlines, source) &&
-                      DrawSlopeMark(picture, inputs, elevation, outlines, source);
+  // A label whose outline cannot be made (an unwritable install folder, say) is left out: the
+  // source reported it once, and the member stays drawn and usable without its texts.
+  const bool section = DrawSectionLabel(picture, inputs, elevation, outlines, source);
+  const bool slope = DrawSlopeMark(picture, inputs, elevation, outlines, source);
+  outcome.labelsDrawn = section && slope;
   return outcome;
 }
 

@@ -35,7 +35,7 @@ struct PreviewInputs {
 };
 
 struct PreviewOutcome {
-  bool completed = false;               // false: a text outline failed and the drawing stopped
+  bool labelsDrawn = false;             // false: a text outline could not be made and is left out
   std::optional<WeightLabels> weights;  // the three weight texts, unless the redraw is view-only
   NamedPoints points;                   // the elevation's construction points, in picture units
 };
@@ -43,7 +43,7 @@ struct PreviewOutcome {
 // Sets the picture's coordinate system ((0, N) top left, (N, 0) bottom right, N the fitted view
 // size at the view's scale), draws the member about the panned centre, works out the weights
 // unless view.ViewOnlyRedraw, and draws the section label and the slope mark from `outlines`,
-// making missing or changed outlines through `source`. Stops where a text outline fails.
+// making missing or changed outlines through `source`; a text whose outline fails is left out.
 PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs& inputs, const ViewState& view,
                                  PreviewOutlines& outlines, const OutlineSource& source);
 

@@ -239,23 +239,18 @@ TEST_F(Form1PreviewTest, TheBannerStopsZoomAndPan) {
   EXPECT_FALSE(Enabled("cmdZoom"));
 }
 
-TEST_F(Form1PreviewTest, AFailedTextOutlineIsReportedAndEndsTheRedrawAfterTheWeights) {
+TEST_F(Form1PreviewTest, AFailedTextOutlineIsReportedOnceAndTheMemberCanStillBeConfirmed) {
   OpenPlainBeam();
   session::Session().gTextLayer = "无此图层";
   user_->Paste("txtJieMian1", "98");   // the banner holds the buttons
   user_->Paste("txtJieMian1", "450");  // valid again, but its label cannot be made
+  user_->Paste("txtJieMian1", "460");  // the same failure again is not shown again
 
   ASSERT_EQ(ui_.Messages().size(), 1u);
   EXPECT_THAT(ui_.Messages()[0].text, ::testing::HasSubstr("无此图层"));
   EXPECT_EQ(ui_.Messages()[0].title, form_->MessageTitle());
   EXPECT_NE(Caption("lbDanJian"), "295.79 kg");  // the deeper member's weight
   EXPECT_TRUE(Banner().empty());
-  EXPECT_FALSE(Enabled("cmdOk"));
-  EXPECT_FALSE(Enabled("HSrScale"));
-
-  session::Session().gTextLayer = "H-文字";
-  user_->Paste("txtJieMian1", "460");
-  EXPECT_EQ(ui_.Messages().size(), 1u);
   EXPECT_TRUE(Enabled("cmdOk"));
   EXPECT_TRUE(Enabled("HSrScale"));
 }

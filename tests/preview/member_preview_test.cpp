@@ -82,7 +82,7 @@ class MemberPreviewTest : public ::testing::Test {
     bare.labels.slopeMarkChecked = false;
     Draw(bare, view);
     const std::size_t member = picture_.Display().items.size();
-    EXPECT_TRUE(Draw(in, view).completed);
+    EXPECT_TRUE(Draw(in, view).labelsDrawn);
     std::vector<forms::LineShape> lines;
     const auto& items = picture_.Display().items;
     for (std::size_t i = member; i < items.size(); ++i) {
@@ -114,7 +114,7 @@ class MemberPreviewTest : public ::testing::Test {
 
 TEST_F(MemberPreviewTest, ABeamIsDrawnInItsColoursWithItsWeightsAndLabel) {
   const PreviewOutcome outcome = Draw(PlainBeam());
-  ASSERT_TRUE(outcome.completed);
+  ASSERT_TRUE(outcome.labelsDrawn);
   ASSERT_TRUE(outcome.weights.has_value());
   EXPECT_EQ(outcome.weights->perMetre, "49.30 kg/m");
   EXPECT_EQ(outcome.weights->single, "295.79 kg");
@@ -158,7 +158,7 @@ TEST_F(MemberPreviewTest, TheSectionLabelIsAsTallAsTheUserSetsBelowTheMember) {
 
 TEST_F(MemberPreviewTest, ZoomAndPanRedrawWithoutWeightsOrHostTexts) {
   const PreviewInputs in = PlainBeam();
-  ASSERT_TRUE(Draw(in).completed);
+  ASSERT_TRUE(Draw(in).labelsDrawn);
   counting_.Take();
   const HostSession::Footprint before = host_.Now();
   const std::size_t fitted = picture_.Display().items.size();
@@ -168,7 +168,7 @@ TEST_F(MemberPreviewTest, ZoomAndPanRedrawWithoutWeightsOrHostTexts) {
   view.ViewPanX = 500;
   view.ViewOnlyRedraw = true;
   const PreviewOutcome outcome = Draw(in, view);
-  EXPECT_TRUE(outcome.completed);
+  EXPECT_TRUE(outcome.labelsDrawn);
   EXPECT_FALSE(outcome.weights.has_value());
   EXPECT_TRUE(counting_.Take().empty());
   EXPECT_EQ(host_.Now(), before);
@@ -228,18 +228,18 @@ TEST_F(MemberPreviewTest, AMemberAtThreeQuarterTurnsIsLabelledAsAtAQuarterTurn) 
   }
 }
 
-TEST_F(MemberPreviewTest, AFailedTextStopsTheDrawingAfterTheWeights) {
+TEST_F(MemberPreviewTest, AFailedTextIsLeftOutAndTheRestIsDrawn) {
   PreviewInputs in = PlainBeam();
   in.labels.slopeMarkEnabled = in.labels.slopeMarkChecked = true;
   in.labels.slope = 10;
   const HostSession::Footprint before = host_.Now();
   session::Session().gTextLayer = "H-缺失";
   const PreviewOutcome outcome = Draw(in);
-  EXPECT_FALSE(outcome.completed);
+  EXPECT_FALSE(outcome.labelsDrawn);
   ASSERT_TRUE(outcome.weights.has_value());
   EXPECT_EQ(outcome.weights->single, "295.79 kg");
   EXPECT_EQ(ui_.Messages().size(), 1u);
-  EXPECT_EQ(CountLines(Colour::White), 2 + 4);  // the member, no slope mark
+  EXPECT_EQ(CountLines(Colour::White), 2 + 3 + 4);  // flanges, the slope mark's triangle, crosses
   EXPECT_EQ(host_.Now(), before);
 }
 
