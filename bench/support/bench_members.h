@@ -1,6 +1,6 @@
 #pragma once
 // Members the preview benchmarks draw.
-#include "preview/member_parameters.h"
+#include "member/geometry/member_parameters.h"
 
 namespace bexel::bench {
 

@@ -12,7 +12,7 @@
 //
 // Texts go on "H-文字", the end marks on "H-辅助线"; dimensions get their own layer from the
 // dimension primitives.
-#include "preview/colours.h"
+#include "member/geometry/colours.h"
 
 namespace bexel::loader {
 

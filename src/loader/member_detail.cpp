@@ -5,7 +5,7 @@
 
 #include "common/numbers.h"
 #include "loader/drawing_layers.h"
-#include "preview/weights.h"
+#include "member/geometry/weights.h"
 
 namespace bexel::loader {
 namespace {

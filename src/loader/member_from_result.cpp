@@ -3,9 +3,9 @@
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/slope_text.h"
+#include "member/geometry/member_angle.h"
 #include "member/member_types.h"
 #include "member/settings_record.h"
-#include "preview/member_angle.h"
 
 namespace bexel::loader {
 

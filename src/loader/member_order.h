@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "preview/label_placement.h"
-#include "preview/member_parameters.h"
+#include "member/geometry/label_placement.h"
+#include "member/geometry/member_parameters.h"
 
 namespace bexel::loader {
 

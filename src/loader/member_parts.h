@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "preview/member_parameters.h"
-#include "preview/weights.h"
+#include "member/geometry/member_parameters.h"
+#include "member/geometry/weights.h"
 
 namespace bexel::loader {
 

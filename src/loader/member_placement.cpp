@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/error.h"
-#include "preview/member_angle.h"
+#include "member/geometry/member_angle.h"
 
 namespace bexel::loader {
 

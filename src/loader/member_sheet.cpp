@@ -8,7 +8,7 @@
 #include "loader/member_detail.h"
 #include "loader/member_slope_mark.h"
 #include "loader/sheet_extent.h"
-#include "preview/elevation.h"
+#include "member/geometry/elevation.h"
 
 namespace bexel::loader {
 

@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "loader/drawing_layers.h"
-#include "preview/label_placement.h"
+#include "member/geometry/label_placement.h"
 
 namespace bexel::loader {
 namespace {

@@ -19,10 +19,10 @@
 
 #include "forms/forms.h"
 #include "host/interfaces/collections.h"
+#include "member/geometry/elevation.h"
 #include "member/restore_rules.h"
 #include "member/settings_record.h"
 #include "member/spec_set.h"
-#include "preview/elevation.h"
 #include "preview/outline_cache.h"
 #include "preview/view_state.h"
 

@@ -6,10 +6,10 @@
 #include "common/numbers.h"
 #include "common/slope_text.h"
 #include "member/form1.h"
+#include "member/geometry/member_angle.h"
 #include "member/member_names.h"
 #include "member/member_types.h"
 #include "member/standard_slopes.h"
-#include "preview/member_angle.h"
 
 namespace bexel::member {
 namespace {

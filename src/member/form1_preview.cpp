@@ -9,11 +9,11 @@
 #include "member/form1.h"
 #include "member/form1_inputs.h"
 #include "member/form1_preview_inputs.h"
+#include "member/geometry/member_fit.h"
+#include "member/geometry/member_preview.h"
 #include "member/live_checks.h"
 #include "member/member_types.h"
 #include "member/spec_text.h"
-#include "preview/member_fit.h"
-#include "preview/member_preview.h"
 
 namespace bexel::member {
 namespace {

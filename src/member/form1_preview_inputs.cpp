@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "member/geometry/member_angle.h"
 #include "member/member_types.h"
-#include "preview/member_angle.h"
 
 namespace bexel::member {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // What the member preview draws, read from the dialog's inputs once the live checks passed.
 #include "member/check_inputs.h"
-#include "preview/member_preview.h"
+#include "member/geometry/member_preview.h"
 
 namespace bexel::member {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "member/form1.h"
-#include "preview/member_fit.h"
+#include "member/geometry/member_fit.h"
 
 namespace bexel::member {
 

@@ -8,8 +8,8 @@
 #include "common/slope_text.h"
 #include "common/text_ops.h"
 #include "member/detail_rules.h"
+#include "member/geometry/member_angle.h"
 #include "member/member_types.h"
-#include "preview/member_angle.h"
 
 namespace bexel::member {
 namespace {

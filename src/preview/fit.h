@@ -1,6 +1,6 @@
 #pragma once
 // The fitted view of a square preview picture: how many drawing units it spans for an extent
-// of the drawing (member_fit.h gives the member's extent and centre).
+// of the drawing (member/geometry/member_fit.h gives the member's extent and centre).
 #include <cstdint>
 
 namespace bexel::preview {

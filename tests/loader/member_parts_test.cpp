@@ -12,7 +12,7 @@
 #include "common/text_ops.h"
 #include "loader/bill_of_materials.h"
 #include "loader/member_parts.h"
-#include "preview/weights.h"
+#include "member/geometry/weights.h"
 
 namespace bexel::loader {
 namespace {

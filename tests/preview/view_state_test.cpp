@@ -5,7 +5,7 @@
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
-#include "preview/member_fit.h"
+#include "member/geometry/member_fit.h"
 
 namespace bexel::preview {
 namespace {
@@ -130,29 +130,27 @@ TEST(ScrollZoomTest, TheBarSetsPowersOfNineTenthsAndRestoreGoesBack) {
 TEST(DragTest, PansFollowThePointerWithinTheLimit) {
   struct Case {
     double scaleWidth;
-    bool fixedLength;
-    const char* lengthText;
+    std::int32_t length;  // the member length that widens the limit
     double limit;
   };
   // clang-format off
   const Case cases[] = {
-      {3000, true, "5000", 8000},    // S ≤ Lf: S + Lf
-      {5000, true, "5000", 10000},
-      {6000, true, "5000", 6000},    // S > Lf: S
-      {1500, false, "5000", 3500},   // unchecked: Lf = 2000
-      {2500, false, "junk", 2500},
+      {3000, 5000, 8000},    // S ≤ L: S + L
+      {5000, 5000, 10000},
+      {6000, 5000, 6000},    // S > L: S
+      {1500, 2000, 3500},
+      {2500, 2000, 2500},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scaleWidth);
-    const std::int32_t length = PanLimitLength(c.fixedLength, c.lengthText);
     ViewState view;
     view.ViewPanX = 100;
     StartDrag(view, 1000, 2000);  // the pointer 900, 2000 from the pan
-    DragTo(view, 1500, 1000, c.scaleWidth, length);
+    DragTo(view, 1500, 1000, c.scaleWidth, c.length);
     EXPECT_DOUBLE_EQ(view.ViewPanX, 600);
     EXPECT_DOUBLE_EQ(view.ViewPanY, -1000);
-    DragTo(view, 1e6, -1e6, c.scaleWidth, length);
+    DragTo(view, 1e6, -1e6, c.scaleWidth, c.length);
     EXPECT_DOUBLE_EQ(view.ViewPanX, c.limit);
     EXPECT_DOUBLE_EQ(view.ViewPanY, -c.limit);
   }
