@@ -20,6 +20,7 @@
 #include "host/embedded/document.h"
 #include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_writer.h"
+#include "support/bench_drawings.h"
 
 namespace fs = std::filesystem;
 using bexel::host::embedded::DocumentImpl;
@@ -37,34 +38,6 @@ double Best(F f, int runs = 3) {
     best = std::min(best, Now() - start);
   }
   return best;
-}
-
-std::shared_ptr<DocumentImpl> Lines(long count) {
-  auto document = DocumentImpl::New("bench.dxf");
-  auto space = document->ModelSpace();
-  for (long i = 0; i < count; ++i) {
-    space->AddLine({i * 1.0, 0.25 * i, 0}, {i * 1.0 + 3.5, 100.5, 0})->SetLayer("H-构件");
-  }
-  return document;
-}
-
-std::shared_ptr<DocumentImpl> Mixed(long count) {
-  auto document = DocumentImpl::New("bench.dxf");
-  auto space = document->ModelSpace();
-  for (long i = 0; i < count; ++i) {
-    const double x = i * 10.0;
-    switch (i % 5) {
-      case 0: space->AddLine({x, 0, 0}, {x, 100, 0})->SetLayer("H-构件"); break;
-      case 1: space->AddLightWeightPolyline({x, 0, x + 5, 0, x + 5, 5, x, 5})->SetClosed(true); break;
-      case 2: space->AddText("钢梁 H400x200x6x8", {x, 0, 0}, 100)->SetLayer("H-文字"); break;
-      case 3: space->InsertBlock({x, 0, 0}, "H-C型钢200", 1, 1, 1, 0.5)->SetLayer("H-0墙檩"); break;
-      default: {
-        auto dimension = space->AddDimRotated({x, 0, 0}, {x + 10, 0, 0}, {x + 5, -50, 0}, 0);
-        dimension->SetStyleName("DIMN-H100");
-      }
-    }
-  }
-  return document;
 }
 
 long LinesOf(const fs::path& file) {
@@ -139,7 +112,7 @@ int main(int argc, char** argv) {
     const char* name;
     std::shared_ptr<DocumentImpl> (*make)(long);
     long count;
-  } cases[] = {{"100k lines", Lines, 100000}, {"100k mixed", Mixed, 100000}};
+  } cases[] = {{"100k lines", bexel::bench::LinesDrawing, 100000}, {"100k mixed", bexel::bench::MixedDrawing, 100000}};
   std::printf("%-12s %9s %10s | %9s %9s | %9s %9s | %7s %7s\n", "drawing", "entities", "file lines", "load ms",
               "save ms", "ezdxf ld", "ezdxf sv", "load x", "save x");
   for (const Case& c : cases) {
@@ -164,7 +137,7 @@ int main(int argc, char** argv) {
   // 1M lines, loaded and saved by a fresh process: time and peak memory.
   const long million = 1000000;
   const fs::path big = folder / "1M_lines.dxf";
-  Lines(million)->SaveAs(big);
+  bexel::bench::LinesDrawing(million)->SaveAs(big);
   const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --load-save '" + big.string() +
                               "' '" + (folder / "1M_saved.dxf").string() + "'";
   std::FILE* pipe = ::popen(command.c_str(), "r");
