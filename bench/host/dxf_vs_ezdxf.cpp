@@ -4,6 +4,8 @@
 // memory per entity.
 //
 //   build-release/bench/host/dxf_vs_ezdxf [FOLDER] [--no-ezdxf]
+//   build-release/bench/host/dxf_vs_ezdxf --lines COUNT FILE      (a drawing of lines)
+//   build-release/bench/host/dxf_vs_ezdxf --load-save FILE OUTPUT (one load and save, timed)
 //
 // Build it in a Release tree (-DCMAKE_BUILD_TYPE=Release).
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -94,6 +97,10 @@ int LoadSave(const char* file, const char* out) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--load-save") == 0) return LoadSave(argv[2], argv[3]);
+  if (argc == 4 && std::strcmp(argv[1], "--lines") == 0) {
+    bexel::bench::LinesDrawing(std::atol(argv[2]))->SaveAs(argv[3]);
+    return 0;
+  }
   fs::path folder = fs::temp_directory_path() / "bexel-dxf-bench";
   bool ezdxf = true;
   for (int i = 1; i < argc; ++i) {

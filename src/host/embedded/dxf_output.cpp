@@ -15,7 +15,14 @@ inline void Append(std::string& text, const char* begin, const char* end) {
 
 }  // namespace
 
+void DxfOutput::Flush() {
+  if (!sink_ || text_.empty()) return;
+  sink_(text_);
+  text_.clear();
+}
+
 void DxfOutput::Code(int code) {
+  if (text_.size() >= kChunk && sink_) Flush();
   char buffer[16];
   char* end = std::to_chars(buffer, buffer + 12, code).ptr;
   const auto width = end - buffer;
