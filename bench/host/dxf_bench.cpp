@@ -24,30 +24,13 @@ void Load(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(Save<bench::LinesDrawing>)
-    ->Name("SaveLines")
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Load<bench::LinesDrawing>)
-    ->Name("LoadLines")
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Save<bench::MixedDrawing>)
-    ->Name("SaveMixed")
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Load<bench::MixedDrawing>)
-    ->Name("LoadMixed")
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+// Three sizes of each drawing.
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond); }
+
+BENCHMARK(Save<bench::LinesDrawing>)->Name("SaveLines")->Apply(Sizes);
+BENCHMARK(Load<bench::LinesDrawing>)->Name("LoadLines")->Apply(Sizes);
+BENCHMARK(Save<bench::MixedDrawing>)->Name("SaveMixed")->Apply(Sizes);
+BENCHMARK(Load<bench::MixedDrawing>)->Name("LoadMixed")->Apply(Sizes);
 
 }  // namespace
 }  // namespace bexel::host::embedded
