@@ -5,39 +5,10 @@
 #include "host/embedded/document.h"
 #include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_writer.h"
+#include "support/bench_drawings.h"
 
 namespace bexel::host::embedded {
 namespace {
-
-std::shared_ptr<DocumentImpl> Lines(long count) {
-  auto document = DocumentImpl::New("bench.dxf");
-  auto space = document->ModelSpace();
-  for (long i = 0; i < count; ++i) {
-    auto line = space->AddLine({i * 1.0, 0, 0}, {i * 1.0, 100.5, 0});
-    line->SetLayer("H-构件");
-  }
-  return document;
-}
-
-std::shared_ptr<DocumentImpl> Mixed(long count) {
-  auto document = DocumentImpl::New("bench.dxf");
-  auto space = document->ModelSpace();
-  for (long i = 0; i < count; ++i) {
-    const double x = i * 10.0;
-    switch (i % 5) {
-      case 0: space->AddLine({x, 0, 0}, {x, 100, 0})->SetLayer("H-构件"); break;
-      case 1: space->AddLightWeightPolyline({x, 0, x + 5, 0, x + 5, 5, x, 5})->SetClosed(true); break;
-      case 2: space->AddText("H400x200x6x8", {x, 0, 0}, 100)->SetLayer("H-文字"); break;
-      case 3: space->InsertBlock({x, 0, 0}, "H-C型钢200", 1, 1, 1, 0)->SetLayer("H-0墙檩"); break;
-      default: {
-        auto dimension = space->AddDimRotated({x, 0, 0}, {x + 10, 0, 0}, {x + 5, -50, 0}, 0);
-        dimension->SetStyleName("DIMN-H100");
-        dimension->SetScaleFactor(1);
-      }
-    }
-  }
-  return document;
-}
 
 template <auto Make>
 void Save(benchmark::State& state) {
@@ -53,10 +24,13 @@ void Load(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(Save<Lines>)->Name("SaveLines")->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load<Lines>)->Name("LoadLines")->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save<Mixed>)->Name("SaveMixed")->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load<Mixed>)->Name("LoadMixed")->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Three sizes of each drawing.
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond); }
+
+BENCHMARK(Save<bench::LinesDrawing>)->Name("SaveLines")->Apply(Sizes);
+BENCHMARK(Load<bench::LinesDrawing>)->Name("LoadLines")->Apply(Sizes);
+BENCHMARK(Save<bench::MixedDrawing>)->Name("SaveMixed")->Apply(Sizes);
+BENCHMARK(Load<bench::MixedDrawing>)->Name("LoadMixed")->Apply(Sizes);
 
 }  // namespace
 }  // namespace bexel::host::embedded

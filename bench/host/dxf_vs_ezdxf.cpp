@@ -4,14 +4,18 @@
 // memory per entity.
 //
 //   build-release/bench/host/dxf_vs_ezdxf [FOLDER] [--no-ezdxf]
+//   build-release/bench/host/dxf_vs_ezdxf --lines COUNT FILE      (a drawing of lines)
+//   build-release/bench/host/dxf_vs_ezdxf --load-save FILE OUTPUT (one load and save, timed)
 //
 // Build it in a Release tree (-DCMAKE_BUILD_TYPE=Release).
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -20,6 +24,7 @@
 #include "host/embedded/document.h"
 #include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_writer.h"
+#include "support/bench_drawings.h"
 
 namespace fs = std::filesystem;
 using bexel::host::embedded::DocumentImpl;
@@ -28,43 +33,29 @@ namespace {
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
+// The processor time of this process: on a machine others load, the figure that says what the
+// work itself costs.
+double Cpu() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Times {
+  double wall = 1e300, cpu = 1e300;
+};
+
+// The best wall time and the best processor time of a few runs.
 template <class F>
-double Best(F f, int runs = 3) {
-  double best = 1e300;
+Times Best(F f, int runs = 3) {
+  Times best;
   for (int i = 0; i < runs; ++i) {
-    const double start = Now();
+    const double start = Now(), startCpu = Cpu();
     f();
-    best = std::min(best, Now() - start);
+    best.wall = std::min(best.wall, Now() - start);
+    best.cpu = std::min(best.cpu, Cpu() - startCpu);
   }
   return best;
-}
-
-std::shared_ptr<DocumentImpl> Lines(long count) {
-  auto document = DocumentImpl::New("bench.dxf");
-  auto space = document->ModelSpace();
-  for (long i = 0; i < count; ++i) {
-    space->AddLine({i * 1.0, 0.25 * i, 0}, {i * 1.0 + 3.5, 100.5, 0})->SetLayer("H-构件");
-  }
-  return document;
-}
-
-std::shared_ptr<DocumentImpl> Mixed(long count) {
-  auto document = DocumentImpl::New("bench.dxf");
-  auto space = document->ModelSpace();
-  for (long i = 0; i < count; ++i) {
-    const double x = i * 10.0;
-    switch (i % 5) {
-      case 0: space->AddLine({x, 0, 0}, {x, 100, 0})->SetLayer("H-构件"); break;
-      case 1: space->AddLightWeightPolyline({x, 0, x + 5, 0, x + 5, 5, x, 5})->SetClosed(true); break;
-      case 2: space->AddText("钢梁 H400x200x6x8", {x, 0, 0}, 100)->SetLayer("H-文字"); break;
-      case 3: space->InsertBlock({x, 0, 0}, "H-C型钢200", 1, 1, 1, 0.5)->SetLayer("H-0墙檩"); break;
-      default: {
-        auto dimension = space->AddDimRotated({x, 0, 0}, {x + 10, 0, 0}, {x + 5, -50, 0}, 0);
-        dimension->SetStyleName("DIMN-H100");
-      }
-    }
-  }
-  return document;
 }
 
 long LinesOf(const fs::path& file) {
@@ -81,14 +72,16 @@ long LinesOf(const fs::path& file) {
 constexpr const char* kEzdxfScript = R"PY(
 import sys, time, ezdxf
 path, out = sys.argv[1], sys.argv[2]
-best_load = best_save = 1e300
+best = [1e300] * 4
 for _ in range(int(sys.argv[3])):
-    t = time.perf_counter(); doc = ezdxf.readfile(path); best_load = min(best_load, time.perf_counter() - t)
-    t = time.perf_counter(); doc.saveas(out); best_save = min(best_save, time.perf_counter() - t)
-print("%.6f %.6f" % (best_load, best_save))
+    t, c = time.perf_counter(), time.process_time(); doc = ezdxf.readfile(path)
+    best[0], best[2] = min(best[0], time.perf_counter() - t), min(best[2], time.process_time() - c)
+    t, c = time.perf_counter(), time.process_time(); doc.saveas(out)
+    best[1], best[3] = min(best[1], time.perf_counter() - t), min(best[3], time.process_time() - c)
+print("%.6f %.6f %.6f %.6f" % tuple(best))
 )PY";
 
-bool EzdxfTimes(const fs::path& folder, const fs::path& file, int runs, double& load, double& save) {
+bool EzdxfTimes(const fs::path& folder, const fs::path& file, int runs, Times& load, Times& save) {
   const fs::path script = folder / "ezdxf_times.py";
   std::FILE* out = std::fopen(script.c_str(), "w");
   std::fputs(kEzdxfScript, out);
@@ -97,7 +90,7 @@ bool EzdxfTimes(const fs::path& folder, const fs::path& file, int runs, double& 
                               (folder / "ezdxf_out.dxf").string() + "' " + std::to_string(runs);
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return false;
-  const bool read = std::fscanf(pipe, "%lf %lf", &load, &save) == 2;
+  const bool read = std::fscanf(pipe, "%lf %lf %lf %lf", &load.wall, &save.wall, &load.cpu, &save.cpu) == 4;
   return ::pclose(pipe) == 0 && read;
 }
 
@@ -105,14 +98,15 @@ bool EzdxfTimes(const fs::path& folder, const fs::path& file, int runs, double& 
 int LoadSave(const char* file, const char* out) {
   rusage before{};
   ::getrusage(RUSAGE_SELF, &before);
-  const double start = Now();
+  const double start = Now(), startCpu = Cpu();
   auto document = DocumentImpl::Open(file);
-  const double loaded = Now();
+  const double loaded = Now(), loadedCpu = Cpu();
   document->SaveAs(out);
-  const double saved = Now();
+  const double saved = Now(), savedCpu = Cpu();
   rusage after{};
   ::getrusage(RUSAGE_SELF, &after);
-  std::printf("%.6f %.6f %ld %ld\n", loaded - start, saved - loaded, before.ru_maxrss, after.ru_maxrss);
+  std::printf("%.6f %.6f %ld %ld %.6f %.6f\n", loaded - start, saved - loaded, before.ru_maxrss, after.ru_maxrss,
+              loadedCpu - startCpu, savedCpu - loadedCpu);
   std::fflush(stdout);
   return 0;
 }
@@ -121,6 +115,10 @@ int LoadSave(const char* file, const char* out) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--load-save") == 0) return LoadSave(argv[2], argv[3]);
+  if (argc == 4 && std::strcmp(argv[1], "--lines") == 0) {
+    bexel::bench::LinesDrawing(std::atol(argv[2]))->SaveAs(argv[3]);
+    return 0;
+  }
   fs::path folder = fs::temp_directory_path() / "bexel-dxf-bench";
   bool ezdxf = true;
   for (int i = 1; i < argc; ++i) {
@@ -139,43 +137,49 @@ int main(int argc, char** argv) {
     const char* name;
     std::shared_ptr<DocumentImpl> (*make)(long);
     long count;
-  } cases[] = {{"100k lines", Lines, 100000}, {"100k mixed", Mixed, 100000}};
+  } cases[] = {{"100k lines", bexel::bench::LinesDrawing, 100000}, {"100k mixed", bexel::bench::MixedDrawing, 100000}};
   std::printf("%-12s %9s %10s | %9s %9s | %9s %9s | %7s %7s\n", "drawing", "entities", "file lines", "load ms",
               "save ms", "ezdxf ld", "ezdxf sv", "load x", "save x");
+  std::printf("(wall clock, best of 3; below it the processor time of each side, best of 3)\n");
   for (const Case& c : cases) {
     auto document = c.make(c.count);
     const fs::path file = folder / (std::string(c.name).replace(4, 1, "_") + ".dxf");
     document->SaveAs(file);
-    const double load = Best([&] { DocumentImpl::Open(file); });
+    const Times load = Best([&] { DocumentImpl::Open(file); });
     auto loaded = DocumentImpl::Open(file);
     const fs::path resaved = folder / "resaved.dxf";
-    const double save = Best([&] { loaded->SaveAs(resaved); });
-    const double text = Best([&] { bexel::host::embedded::DxfText(*loaded->drawing()); });
-    double ezLoad = 0, ezSave = 0;
-    const bool haveEz = ezdxf && EzdxfTimes(folder, file, 1, ezLoad, ezSave);
-    std::printf(
-        "%-12s %9ld %10ld | %9.1f %9.1f | %9.1f %9.1f | %7.1f %7.1f   (save without the file: %.1f ms, %.1fx)\n",
-        c.name, c.count, LinesOf(file), load * 1e3, save * 1e3, haveEz ? ezLoad * 1e3 : 0.0,
-        haveEz ? ezSave * 1e3 : 0.0, haveEz ? ezLoad / load : 0.0, haveEz ? ezSave / save : 0.0, text * 1e3,
-        haveEz ? ezSave / text : 0.0);
+    const Times save = Best([&] { loaded->SaveAs(resaved); });
+    const Times text = Best([&] { bexel::host::embedded::DxfText(*loaded->drawing()); });
+    Times ezLoad, ezSave;
+    const bool haveEz = ezdxf && EzdxfTimes(folder, file, 3, ezLoad, ezSave);
+    const auto row = [&](const char* name, double Times::*part) {
+      std::printf(
+          "%-12s %9ld %10ld | %9.1f %9.1f | %9.1f %9.1f | %7.1f %7.1f   (save without the file: %.1f ms, %.1fx)\n",
+          name, c.count, LinesOf(file), load.*part * 1e3, save.*part * 1e3, haveEz ? ezLoad.*part * 1e3 : 0.0,
+          haveEz ? ezSave.*part * 1e3 : 0.0, haveEz ? ezLoad.*part / load.*part : 0.0,
+          haveEz ? ezSave.*part / save.*part : 0.0, text.*part * 1e3, haveEz ? ezSave.*part / text.*part : 0.0);
+    };
+    row(c.name, &Times::wall);
+    row("  cpu", &Times::cpu);
     std::fflush(stdout);
   }
 
   // 1M lines, loaded and saved by a fresh process: time and peak memory.
   const long million = 1000000;
   const fs::path big = folder / "1M_lines.dxf";
-  Lines(million)->SaveAs(big);
+  bexel::bench::LinesDrawing(million)->SaveAs(big);
   const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --load-save '" + big.string() +
                               "' '" + (folder / "1M_saved.dxf").string() + "'";
   std::FILE* pipe = ::popen(command.c_str(), "r");
-  double load = 0, save = 0;
+  double load = 0, save = 0, loadCpu = 0, saveCpu = 0;
   long rssBefore = 0, rssAfter = 0;
-  if (pipe != nullptr && std::fscanf(pipe, "%lf %lf %ld %ld", &load, &save, &rssBefore, &rssAfter) == 4) {
+  if (pipe != nullptr &&
+      std::fscanf(pipe, "%lf %lf %ld %ld %lf %lf", &load, &save, &rssBefore, &rssAfter, &loadCpu, &saveCpu) == 6) {
     std::printf(
-        "1M lines (%ld file lines, %.0f MB): load %.0f ms + save %.0f ms = %.2f s; peak %ld MB, "
-        "%.0f bytes per entity (%.0f above the process's start)\n",
+        "1M lines (%ld file lines, %.0f MB): load %.0f ms + save %.0f ms = %.2f s (processor time %.2f s); "
+        "peak %ld MB, %.0f bytes per entity (%.0f above the process's start)\n",
         LinesOf(big), static_cast<double>(fs::file_size(big)) / 1e6, load * 1e3, save * 1e3, load + save,
-        rssAfter / 1024, rssAfter * 1024.0 / million, (rssAfter - rssBefore) * 1024.0 / million);
+        loadCpu + saveCpu, rssAfter / 1024, rssAfter * 1024.0 / million, (rssAfter - rssBefore) * 1024.0 / million);
   }
   if (pipe != nullptr) ::pclose(pipe);
   fs::remove(big);

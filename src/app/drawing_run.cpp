@@ -225,6 +225,7 @@ RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path&
   if (auto* failed = std::get_if<RunOutcome>(&opened)) return std::move(*failed);
   const auto document = std::get<std::shared_ptr<host::embedded::DocumentImpl>>(opened);
   if (onOpened) onOpened(*document);
+  for (const std::string& message : document->LoadMessages()) picker.Print(message);
 
   plugin::clsBexel bexel(ui);
   loader::CommandContext context{bexel, application, picker, billOfMaterials, &application->registry()};

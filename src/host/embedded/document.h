@@ -40,6 +40,9 @@ class DocumentImpl final : public host::Document {
   void Save();  // to the file it was opened from or last saved as
   const std::filesystem::path& FullName() const { return file_; }
   const std::shared_ptr<Drawing>& drawing() const { return drawing_; }
+  // What the user should hear of the drawing's load (in Chinese, each naming the file): for
+  // the command line and the drawing's window to show once.
+  const std::vector<std::string>& LoadMessages() const { return drawing_->loadMessages; }
   void SetView(const View& view) { drawing_->view = view; }
   kit::LispMachine& Lisp() { return lisp_; }
 

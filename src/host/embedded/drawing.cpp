@@ -44,6 +44,15 @@ std::string Drawing::DecodeOrKeep(std::string_view fileText) const {
   }
 }
 
+SharedName Drawing::Shared(std::string text) {
+  if (auto found = sharedNames_.find(text); found != sharedNames_.end()) return found->second;
+  constexpr std::size_t kMostRemembered = 4096;
+  if (sharedNames_.size() >= kMostRemembered) sharedNames_.clear();
+  SharedName name(text);
+  sharedNames_.emplace(std::move(text), name);
+  return name;
+}
+
 std::string Drawing::Encode(std::string_view utf8Text) const {
   if (!IsValidUtf8(utf8Text) && utf8Text.find_first_of("\r\n") == std::string_view::npos) {
     return std::string(utf8Text);  // the bytes of the file, kept as read

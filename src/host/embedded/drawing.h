@@ -8,10 +8,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/embedded/dimension_style.h"
 #include "host/embedded/dxf_codepage.h"
+#include "host/embedded/shared_name.h"
 #include "host/embedded/tags.h"
 
 namespace bexel::host::embedded {
@@ -73,6 +75,9 @@ class Drawing {
   Tags objects;                     // OBJECTS section body
   std::vector<Tags> otherSections;  // sections the host does not know, whole
   View view;
+  // What the user should hear of the load (texts kept as bytes because they do not fit the
+  // code page, ...), each naming the file, the section and record, and the line.
+  std::vector<std::string> loadMessages;
 
   // A new handle; refused when the drawing has run out of them.
   Handle AllocateHandle();
@@ -121,6 +126,10 @@ class Drawing {
   // A block name not yet used: prefix followed by the first free number from 0.
   std::string FreeBlockName(std::string_view prefix) const;
 
+  // The name as its entities share it: the same text gives the same shared copy (names used
+  // lately are remembered).
+  SharedName Shared(std::string text);
+
   // The text style record parsed from its tags (font file, width factor).
   static TextStyleInfo ParseTextStyle(const TableRecord& record, const Drawing& drawing);
 
@@ -134,6 +143,7 @@ class Drawing {
   std::map<std::string, TextStyleInfo> textStyles_;
   std::map<std::string, DimStyleInfo> dimStyles_;
   std::map<std::string, std::shared_ptr<BlockImpl>> blockNames_;
+  std::unordered_map<std::string, SharedName> sharedNames_;
 };
 
 // Handles above this are refused when read: the drawing must be able to allocate new ones.

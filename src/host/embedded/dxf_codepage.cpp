@@ -152,6 +152,15 @@ std::string CodePage::EncodeUncached(std::string_view utf8) const {
   return bytes;
 }
 
+bool CodePage::Holds(std::string_view bytes) const {
+  if (IsUtf8()) return IsValidUtf8(bytes);
+  if (IsAscii(bytes)) return true;
+  Converters& converters = Open();
+  std::string text, again;
+  return converters.decoder.Append(bytes, text) == bytes.size() &&
+         converters.encoder.Append(text, again) == text.size() && again == bytes;
+}
+
 std::string CodePage::DecodeUncached(std::string_view bytes) const {
   std::string text;
   bool valid = true;

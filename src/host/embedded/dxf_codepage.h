@@ -41,6 +41,9 @@ class CodePage {
   // same bytes (code pages with two byte sequences for one character, sequences iconv drops):
   // such a text is kept as read by whoever reads it.
   std::string Decode(std::string_view bytes) const;
+  // Whether the bytes are a text of the code page that is written back as the same bytes
+  // (escapes aside): what Decode needs of them.
+  bool Holds(std::string_view bytes) const;
 
  private:
   struct Converters;

@@ -24,7 +24,7 @@ double Modelled(double value) {
 
 class TagReader {
  public:
-  TagReader(const Drawing& drawing, const TagView* begin, const TagView* end)
+  TagReader(Drawing& drawing, const TagView* begin, const TagView* end)
       : drawing_(drawing), tags_(begin), size_(static_cast<std::size_t>(end - begin)) {}
 
   // Reads the tags shared by all entities; calls `own` for each other tag.
@@ -43,8 +43,8 @@ class TagReader {
         case 100:
           if (tag.value != "AcDbEntity" && !Allowed(subclasses, tag.value)) throw NotModelled{};
           break;
-        case 8: common.layer = Text(tag); break;
-        case 6: common.linetype = Text(tag); break;
+        case 8: common.layer = drawing_.Shared(Text(tag)); break;
+        case 6: common.linetype = drawing_.Shared(Text(tag)); break;
         case 62: common.color = static_cast<int>(TagInteger(tag)); break;
         case 370: common.lineweight = static_cast<int>(TagInteger(tag)); break;
         default:
@@ -65,7 +65,7 @@ class TagReader {
       if (tags_[i_ + 1].code != 1000) throw NotModelled{};
       group.texts.push_back(Text(tags_[++i_]));
     }
-    common.xdata.push_back(std::move(group));
+    common.xdata.items().push_back(std::move(group));
   }
   // The following tags as a point, when the codes go on c+10, c+20 (z optional).
   Point3 PointAt(std::size_t index, int code, bool hasZ = true) {
@@ -93,7 +93,7 @@ class TagReader {
     }
     return false;
   }
-  const Drawing& drawing_;
+  Drawing& drawing_;
   const TagView* tags_;
   std::size_t size_;
   std::size_t i_ = 0;
@@ -313,17 +313,17 @@ std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, std::string_view ty
       if (tag->code == 5 && r.handle == 0)
         r.handle = ParseHandle(tag->value);
       else if (tag->code == 8)
-        common.layer = r.Text(*tag);
+        common.layer = drawing.Shared(r.Text(*tag));
       else if (tag->code == 6)
-        common.linetype = r.Text(*tag);
+        common.linetype = drawing.Shared(r.Text(*tag));
       else if (tag->code == 62)
         common.color = static_cast<int>(TagInteger(*tag));
       else if (tag->code == 370)
         common.lineweight = static_cast<int>(TagInteger(*tag));
     } catch (const std::exception&) {
       // kept as read; the property shows its default
-      if (tag->code == 8) common.layer = drawing.DecodeOrKeep(tag->value);
-      if (tag->code == 6) common.linetype = drawing.DecodeOrKeep(tag->value);
+      if (tag->code == 8) common.layer = drawing.Shared(drawing.DecodeOrKeep(tag->value));
+      if (tag->code == 6) common.linetype = drawing.Shared(drawing.DecodeOrKeep(tag->value));
     }
   }
   auto entity = std::make_shared<ForeignEntity>(drawing, std::string(type), OwnTags(tags.first, tags.second));

@@ -135,7 +135,7 @@ class Writer final : public EntityVisitor {
  private:
   // The entity's extended data, which ends its record.
   void End(const DrawingEntity& entity) {
-    for (const XData& group : entity.common.xdata) {
+    for (const XData& group : entity.common.xdata.items()) {
       out_.Text(1001, drawing_.Encode(group.app));
       for (const std::string& text : group.texts) out_.Text(1000, drawing_.Encode(text));
     }
@@ -148,8 +148,8 @@ class Writer final : public EntityVisitor {
     out_.Text(100, "AcDbEntity");
     if (entity.owner() != nullptr && entity.owner()->IsPaperSpace()) out_.Integer(67, 1);
     const CommonProperties& c = entity.common;
-    out_.Text(8, drawing_.Encode(c.layer));
-    if (!SameIgnoringCase(c.linetype, "BYLAYER")) out_.Text(6, drawing_.Encode(c.linetype));
+    out_.Text(8, drawing_.Encode(c.layer.str()));
+    if (!SameIgnoringCase(c.linetype.str(), "BYLAYER")) out_.Text(6, drawing_.Encode(c.linetype.str()));
     if (c.color != kColorByLayer) out_.Integer(62, c.color);
     if (c.lineweight != kLineweightByLayer) out_.Integer(370, c.lineweight);
   }
@@ -333,8 +333,8 @@ Tags PatchCommonProperties(const Drawing& drawing, const ForeignEntity& entity) 
   };
   const CommonProperties& now = entity.common;
   const CommonProperties& was = entity.original;
-  if (now.layer != was.layer) put(8, drawing.Encode(now.layer));
-  if (now.linetype != was.linetype) put(6, drawing.Encode(now.linetype));
+  if (now.layer != was.layer) put(8, drawing.Encode(now.layer.str()));
+  if (now.linetype != was.linetype) put(6, drawing.Encode(now.linetype.str()));
   if (now.color != was.color) put(62, std::to_string(now.color));
   if (now.lineweight != was.lineweight) put(370, std::to_string(now.lineweight));
   return tags;

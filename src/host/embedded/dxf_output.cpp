@@ -15,20 +15,28 @@ inline void Append(std::string& text, const char* begin, const char* end) {
 
 }  // namespace
 
+void DxfOutput::Flush() {
+  if (!sink_ || text_.empty()) return;
+  sink_(text_);
+  text_.clear();
+}
+
 void DxfOutput::Code(int code) {
-  char buffer[16];
-  char* end = std::to_chars(buffer, buffer + 12, code).ptr;
-  const auto width = end - buffer;
-  if (width < 3) text_.append(static_cast<std::size_t>(3 - width), ' ');
+  if (text_.size() >= kChunk && sink_) Flush();
+  char buffer[16] = {' ', ' '};
+  // Right-aligned in three columns: the digits end at the third one (or later).
+  const int width = code >= 0 && code < 10 ? 1 : code > -10 && code < 100 ? 2 : 3;
+  char* digits = buffer + (3 - width);
+  char* end = std::to_chars(digits, buffer + 12, code).ptr;
   *end++ = '\r';
   *end++ = '\n';
   Append(text_, buffer, end);
 }
 
 void DxfOutput::Text(int code, std::string_view value) {
-  if (value.find_first_of("\r\n") != std::string_view::npos) {
-    Refuse("无法保存：组码 " + std::to_string(code) + " 的值中含有换行符");
-  }
+  bool lineBreak = false;
+  for (char c : value) lineBreak |= c == '\r' || c == '\n';
+  if (lineBreak) Refuse("无法保存：组码 " + std::to_string(code) + " 的值中含有换行符");
   Code(code);
   text_.append(value);
   text_.append("\r\n", 2);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_reader.h"
+#include "host/embedded/dxf_text_check.h"
 #include "host/embedded/dxf_tokens.h"
 #include "host/embedded/entity_kinds.h"
 #include "host/embedded/refusal.h"
@@ -44,9 +46,48 @@ std::string_view HeaderValue(Iterator begin, Iterator end, std::string_view vari
 
 std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
+// Handles seen: a bitmap while they are dense (the usual case: a drawing's handles count up
+// from a few dozen), a hash set for those far beyond.
+class HandleSet {
+ public:
+  // True when the handle was not in the set.
+  bool Insert(Handle handle) {
+    if (!InBits(handle) && handle < 64 * (count_ + kSlack)) {
+      bits_.resize(std::max<std::size_t>(static_cast<std::size_t>(handle / 64) + 1, bits_.size() * 2));
+    }
+    if (!InBits(handle)) {
+      if (!others_.insert(handle).second) return false;
+      ++count_;
+      return true;
+    }
+    std::uint64_t& word = bits_[handle / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (handle % 64);
+    if ((word & bit) != 0 || (!others_.empty() && others_.count(handle) != 0)) return false;
+    word |= bit;
+    ++count_;
+    return true;
+  }
+  bool Contains(Handle handle) const {
+    if (InBits(handle) && (bits_[handle / 64] & (std::uint64_t{1} << (handle % 64))) != 0) return true;
+    return !others_.empty() && others_.count(handle) != 0;
+  }
+
+ private:
+  static constexpr Handle kSlack = 1 << 16;
+  bool InBits(Handle handle) const { return handle / 64 < bits_.size(); }
+  std::vector<std::uint64_t> bits_;
+  std::unordered_set<Handle> others_;
+  Handle count_ = 0;
+};
+
+// Told now and then how far the reader has come in the file: the bytes before that may be
+// dropped from memory (they are read again from the file when needed).
+using Progress = std::function<void(const char* upTo)>;
+
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : bytes_(bytes), drawing_(std::make_shared<Drawing>()) {}
+  Reader(std::string_view bytes, Progress progress)
+      : bytes_(bytes), progress_(std::move(progress)), drawing_(std::make_shared<Drawing>()) {}
 
   std::shared_ptr<Drawing> Read() {
     std::vector<SectionRange> sections = Sections();
@@ -56,6 +97,9 @@ class Reader {
     if (header == sections.end()) BadFile("缺少 HEADER 段");
     const TagViews headerTags = SplitTags(header->body, header->bodyLine);
     Header(headerTags.data(), headerTags.data() + headerTags.size());
+    if (std::string message = textCheck_.Message(drawing_->codePage, codePageDeclared_); !message.empty()) {
+      drawing_->loadMessages.push_back(std::move(message));
+    }
     std::set<std::string_view> seen;
     for (const SectionRange& section : sections) {
       if (!seen.insert(section.name).second && section.name != "THUMBNAILIMAGE") {
@@ -75,10 +119,12 @@ class Reader {
     std::uint32_t bodyLine = 0;  // the body's first line
   };
 
-  // The sections of the file, found in one pass that keeps no tags.
-  std::vector<SectionRange> Sections() const {
+  // The sections of the file, found in one pass that keeps no tags; their texts are noted for
+  // the check of the code page.
+  std::vector<SectionRange> Sections() {
     std::vector<SectionRange> sections;
     Tokenizer tokenizer(bytes_);
+    reported_ = bytes_.data();
     TagView tag;
     for (;;) {
       if (!tokenizer.Next(tag)) BadFile("缺少文件结束标记，文件不完整");
@@ -89,6 +135,8 @@ class Reader {
       }
       SectionRange section{name.value, tag.line, {}, tokenizer.Line()};
       const char* body = tokenizer.Position();
+      TextPlace place{0, section.name, {}, 0};
+      const bool header = section.name == "HEADER";
       for (;;) {
         const char* before = tokenizer.Position();
         if (!tokenizer.Next(tag)) BadFile(AtLine(section.line) + "段" + Quoted(section.name) + "没有结束，文件不完整");
@@ -96,6 +144,13 @@ class Reader {
           section.body = std::string_view(body, static_cast<std::size_t>(before - body));
           break;
         }
+        if (tag.code == 0 || (header && tag.code == 9)) {
+          place.record = tag.value;
+          place.recordLine = tag.line;
+        }
+        place.line = tag.line + 1;  // the value's line
+        textCheck_.Note(tag.value, place);
+        if (tag.code == 0) Progressed(before);
       }
       sections.push_back(section);
     }
@@ -125,8 +180,7 @@ class Reader {
       Tables(begin, end);
       tablesRead_ = true;
     } else if (name == "BLOCKS") {
-      const TagViews& kept = Keep(section);
-      Blocks(kept.data(), kept.data() + kept.size());
+      Blocks(section);
       blocksRead_ = true;
     } else if (name == "ENTITIES") {
       const TagViews& kept = Keep(section);
@@ -154,13 +208,14 @@ class Reader {
     d.NoteHandleSeed(ParseHandle(HeaderValue(begin, end, "$HANDSEED")));
   }
 
-  static CodePage FileCodePage(Iterator begin, Iterator end) {
+  CodePage FileCodePage(Iterator begin, Iterator end) {
     std::uint32_t line = 0;
     for (Iterator at = begin; at != end; ++at) {
       if (at->code == 9 && at->value == "$DWGCODEPAGE") line = at->line;
     }
     const std::string_view name = HeaderValue(begin, end, "$DWGCODEPAGE");
     if (line == 0) return *CodePage::Named(kCodePageWhenMissing);
+    codePageDeclared_ = true;
     if (std::optional<CodePage> codePage = CodePage::Named(name)) return *codePage;
     BadFile(
         AtLine(line) + "不支持图形的代码页" + Quoted(name) +
@@ -230,31 +285,93 @@ class Reader {
     Iterator begin, end;  // the tags after the "0" tag, followers included
   };
   struct ParsedBlock {
+    TagViews tags;  // its own: the BLOCK and ENDBLK tags, and the entities unless it waits
     Iterator beginTags, beginEnd, endTags, endEnd;
     std::uint32_t line = 0;
     std::vector<RawEntity> entities;
+    // An anonymous dimension block ("*D…") without dimensions inside is the geometry of a
+    // dimension more often than not, which is drawn afresh: its entities are split into tags
+    // only when it stays (see Finish). Meanwhile the span of its entities and their handles.
+    bool waits = false;
+    std::string_view waiting;
+    std::uint32_t waitingLine = 0;
+    std::vector<Handle> waitingHandles;
   };
 
-  void Blocks(Iterator at, Iterator end) {
-    while (at != end) {
-      if (!Is(at, end, "BLOCK")) BadFile(AtLine(at->line) + "BLOCKS 段的结构无效（应为“0 BLOCK”）");
+  // The BLOCKS section, block by block: the tags of one block at a time are split into
+  // `scratch_`.
+  void Blocks(const SectionRange& section) {
+    Tokenizer tokenizer(section.body, section.bodyLine);
+    TagView tag;
+    bool have = tokenizer.Next(tag);
+    while (have) {
+      if (tag.code != 0 || tag.value != "BLOCK") BadFile(AtLine(tag.line) + "BLOCKS 段的结构无效（应为“0 BLOCK”）");
       ParsedBlock block;
-      block.line = at->line;
-      ++at;
-      block.beginTags = at;
-      block.beginEnd = at = BodyEnd(at, end);
-      while (at != end && !Is(at, end, "ENDBLK")) block.entities.push_back(NextEntity(at, end));
-      if (at == end) BadFile(AtLine(block.line) + "块没有结束标记（缺少“0 ENDBLK”）");
-      ++at;
-      block.endTags = at;
-      block.endEnd = at = BodyEnd(at, end);
-      NoteHandles(block.beginTags, block.beginEnd);
-      NoteHandles(block.endTags, block.endEnd);
-      Iterator name = block.beginTags;
-      while (name != block.beginEnd && name->code != 2) ++name;
-      if (name == block.beginEnd) BadFile(AtLine(block.line) + "块没有名称");
+      block.line = tag.line;
+      scratch_.clear();
+      scratch_.push_back(tag);
+      const char* entitiesStart = nullptr;
+      std::uint32_t entitiesLine = 0;
+      const char* entitiesEnd = nullptr;
+      bool ended = false;
+      for (;;) {
+        const char* before = tokenizer.Position();
+        const std::uint32_t beforeLine = tokenizer.Line();
+        if (!(have = tokenizer.Next(tag))) break;
+        if (tag.code == 0 && entitiesStart == nullptr) {
+          entitiesStart = before;
+          entitiesLine = beforeLine;
+        }
+        if (ended && tag.code == 0) break;
+        if (tag.code == 0 && tag.value == "ENDBLK") {
+          entitiesEnd = before;
+          ended = true;
+        }
+        scratch_.push_back(tag);
+      }
+      Iterator at = scratch_.data() + 1, end = scratch_.data() + scratch_.size();
+      Iterator beginEnd = BodyEnd(at, end);
+      Iterator name = at;
+      while (name != beginEnd && name->code != 2) ++name;
+      std::vector<RawEntity> entities;
+      Iterator entity = beginEnd;
+      while (entity != end && !Is(entity, end, "ENDBLK")) entities.push_back(NextEntity(entity, end));
+      if (entity == end) BadFile(AtLine(block.line) + "块没有结束标记（缺少“0 ENDBLK”）");
+      NoteHandles(at, beginEnd);
+      NoteHandles(entity + 1, end);
+      if (name == beginEnd) BadFile(AtLine(block.line) + "块没有名称");
       std::string key = UpperAscii(drawing_->DecodeOrKeep(name->value));
       if (blocks_.count(key) != 0) BadFile(AtLine(block.line) + "块" + Quoted(name->value) + "定义了两次");
+      block.waits = StartsWithIgnoringCase(key, "*D") && Deferrable(entities);
+      if (block.waits) {
+        // Only the BLOCK and ENDBLK tags are kept.
+        const std::size_t head = static_cast<std::size_t>(beginEnd - scratch_.data());
+        const std::size_t tail = static_cast<std::size_t>(entity - scratch_.data());
+        block.tags.assign(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(head));
+        block.tags.insert(block.tags.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(tail), scratch_.end());
+        for (const RawEntity& raw : entities) block.waitingHandles.push_back(RawHandle(raw));
+        block.waiting = entitiesEnd > entitiesStart
+                            ? std::string_view(entitiesStart, static_cast<std::size_t>(entitiesEnd - entitiesStart))
+                            : std::string_view();
+        block.waitingLine = entitiesLine;
+        block.beginTags = block.tags.data() + 1;
+        block.beginEnd = block.tags.data() + head;
+        block.endTags = block.beginEnd + 1;
+        block.endEnd = block.tags.data() + block.tags.size();
+      } else {
+        block.tags = scratch_;
+        const TagView* base = block.tags.data();
+        const auto moved = [&](Iterator it) { return base + (it - scratch_.data()); };
+        for (RawEntity& raw : entities) {
+          raw.begin = moved(raw.begin);
+          raw.end = moved(raw.end);
+        }
+        block.entities = std::move(entities);
+        block.beginTags = base + 1;
+        block.beginEnd = moved(beginEnd);
+        block.endTags = moved(entity) + 1;
+        block.endEnd = base + block.tags.size();
+      }
       blocks_.emplace(std::move(key), std::move(block));
     }
   }
@@ -314,6 +431,7 @@ class Reader {
                      });
     if (UpperAscii(blockRecords_.front().record.name) != "*MODEL_SPACE") BadFile("缺少模型空间（*Model_Space）");
     std::vector<std::pair<std::shared_ptr<BlockImpl>, std::vector<RawEntity>>> filling;
+    std::vector<std::pair<BlockImpl*, ParsedBlock>> waiting;
     for (BlockRecordRead& read : blockRecords_) {
       TableRecord& record = read.record;
       if (d.FindBlock(record.name)) BadFile(AtLine(read.line) + "块记录" + Quoted(record.name) + "出现了两次");
@@ -325,7 +443,13 @@ class Reader {
       block->beginTags = OwnTags(parsed->second.beginTags, parsed->second.beginEnd);
       block->endTags = OwnTags(parsed->second.endTags, parsed->second.endEnd);
       block->basePoint = BasePoint(block->beginTags);
-      filling.emplace_back(block, std::move(parsed->second.entities));
+      if (parsed->second.waits) {
+        parsed->second.tags = {};
+        waiting.emplace_back(block.get(), std::move(parsed->second));
+      } else {
+        filling.emplace_back(block, std::move(parsed->second.entities));
+        kept_.push_back(std::move(parsed->second.tags));  // the entities' tags
+      }
       blocks_.erase(parsed);
       d.AddBlock(block);
       if (UpperAscii(record.name) == "*PAPER_SPACE" && paper_ == nullptr) paper_ = block.get();
@@ -334,18 +458,17 @@ class Reader {
       BadFile(AtLine(blocks_.begin()->second.line) + "块" + Quoted(blocks_.begin()->first) + "没有块记录");
     }
     blockRecords_.clear();
-    model_ = filling[0].first.get();
+    model_ = d.Blocks().front().get();
     if (paper_ == nullptr) paper_ = model_;
     // Entities in the definition of model or paper space come before those of the ENTITIES
     // section. Anonymous dimension blocks ("*D…") are read only at the end, when they are not
     // the geometry of a modelled dimension (which is drawn afresh).
     for (auto& [block, entities] : filling) {
-      if (StartsWithIgnoringCase(block->Name(), "*D") && Deferrable(entities)) {
-        pendingIndex_.emplace(block.get(), pending_.size());
-        pending_.emplace_back(block.get(), std::move(entities));
-        continue;
-      }
       for (const RawEntity& raw : entities) Take(raw.type, raw.begin, raw.end, *block);
+    }
+    for (auto& [block, parsed] : waiting) {
+      pendingIndex_.emplace(block, pending_.size());
+      pending_.push_back({block, parsed.waiting, parsed.waitingLine, std::move(parsed.waitingHandles)});
     }
   }
 
@@ -378,7 +501,7 @@ class Reader {
     auto entity = ReadEntity(d, type, begin, end, dimensionBlock);
     // A modelled entity without a handle, or with one an entity before it has, gets a new one
     // when every handle of the file is known.
-    const bool seen = entity->handle == 0 || !entityHandles_.insert(entity->handle).second;
+    const bool seen = entity->handle == 0 || !entityHandles_.Insert(entity->handle);
     if (seen && dynamic_cast<const ForeignEntity*>(entity.get()) == nullptr) needHandles_.push_back(entity.get());
     if (!dimensionBlock.empty()) dimensions_.emplace_back(entity.get(), UpperAscii(dimensionBlock));
     // The blocks that references show, and those of dimensions kept as read, stay as they are.
@@ -401,6 +524,7 @@ class Reader {
   // The ENTITIES section read entity by entity, keeping the tags of one entity at a time.
   void StreamEntities(const SectionRange& section) {
     Tokenizer tokenizer(section.body, section.bodyLine);
+    reported_ = section.body.data();
     TagViews tags;
     TagView tag;
     bool have = tokenizer.Next(tag);
@@ -425,6 +549,7 @@ class Reader {
         if (t->code == 5) Note(*t);
       }
       Take(type, begin, end, InPaperSpace(begin, end) ? *paper_ : *model_);
+      Progressed(tokenizer.Position());
     }
   }
 
@@ -433,9 +558,9 @@ class Reader {
     PrepareBlocks();
     for (const RawEntity& raw : modelEntities_) Take(raw.type, raw.begin, raw.end, *model_);
     for (const RawEntity& raw : paperEntities_) Take(raw.type, raw.begin, raw.end, *paper_);
-    for (const auto& [block, raws] : pending_) {
-      for (const RawEntity& raw : raws) {
-        if (Handle handle = RawHandle(raw)) waitingHandles_.insert(handle);
+    for (const PendingBlock& pending : pending_) {
+      for (Handle handle : pending.handles) {
+        if (handle != 0) waitingHandles_.Insert(handle);
       }
     }
     AssignHandles();
@@ -454,14 +579,20 @@ class Reader {
       if (const std::string* handle = FindTag(block->endTags, 5)) saved.end = ParseHandle(*handle);
       for (const auto& inside : block->Entities()) saved.entities.push_back(inside->handle);
       if (auto waiting = pendingIndex_.find(block.get()); waiting != pendingIndex_.end()) {
-        for (const RawEntity& raw : pending_[waiting->second].second) saved.entities.push_back(RawHandle(raw));
+        const std::vector<Handle>& handles = pending_[waiting->second].handles;
+        saved.entities.insert(saved.entities.end(), handles.begin(), handles.end());
       }
       d.dimensionBlocks.emplace(entity->handle, std::move(saved));
     }
     // The blocks that waited and stay are read now.
-    for (const auto& [block, raws] : pending_) {
-      if (dimensionBlocks.count(UpperAscii(block->Name())) != 0) continue;
-      for (const RawEntity& raw : raws) Take(raw.type, raw.begin, raw.end, *block);
+    for (const PendingBlock& pending : pending_) {
+      if (dimensionBlocks.count(UpperAscii(pending.block->Name())) != 0) continue;
+      kept_.push_back(SplitTags(pending.entities, pending.line));
+      Iterator at = kept_.back().data(), end = at + kept_.back().size();
+      while (at != end) {
+        const RawEntity raw = NextEntity(at, end);
+        Take(raw.type, raw.begin, raw.end, *pending.block);
+      }
     }
     AssignHandles();
     d.RemoveBlocks(dimensionBlocks);
@@ -472,8 +603,8 @@ class Reader {
     for (DrawingEntity* entity : needHandles_) {
       do {
         entity->handle = drawing_->AllocateHandle();
-      } while (entityHandles_.count(entity->handle) != 0 || waitingHandles_.count(entity->handle) != 0);
-      entityHandles_.insert(entity->handle);
+      } while (entityHandles_.Contains(entity->handle) || waitingHandles_.Contains(entity->handle));
+      entityHandles_.Insert(entity->handle);
     }
     needHandles_.clear();
   }
@@ -523,8 +654,21 @@ class Reader {
     }
   }
 
+  // Every few megabytes of the file read.
+  void Progressed(const char* at) {
+    constexpr std::ptrdiff_t kStep = 2 << 20;
+    if (progress_ && at - reported_ >= kStep) {
+      progress_(at);
+      reported_ = at;
+    }
+  }
+
   std::string_view bytes_;
+  Progress progress_;
+  const char* reported_ = nullptr;
   std::shared_ptr<Drawing> drawing_;
+  TextCheck textCheck_;
+  bool codePageDeclared_ = false;
   std::vector<TagViews> kept_;  // the tags that raw entities point into
   bool tablesRead_ = false, blocksRead_ = false, prepared_ = false;
   std::vector<BlockRecordRead> blockRecords_;
@@ -534,10 +678,17 @@ class Reader {
   BlockImpl* paper_ = nullptr;
   std::vector<std::pair<DrawingEntity*, std::string>> dimensions_;  // upper-case block names
   std::set<std::string> inserted_;                                  // blocks that references show
-  std::unordered_set<Handle> entityHandles_;
-  std::unordered_set<Handle> waitingHandles_;  // of the entities in blocks read last
+  HandleSet entityHandles_;
+  HandleSet waitingHandles_;  // of the entities in blocks read last
   std::vector<DrawingEntity*> needHandles_;
-  std::vector<std::pair<BlockImpl*, std::vector<RawEntity>>> pending_;  // "*D…" blocks not yet read
+  struct PendingBlock {
+    BlockImpl* block;
+    std::string_view entities;  // of the file
+    std::uint32_t line;
+    std::vector<Handle> handles;  // of its entities, in order
+  };
+  std::vector<PendingBlock> pending_;  // "*D…" blocks not yet read
+  TagViews scratch_;                   // the block being read
   std::unordered_map<const BlockImpl*, std::size_t> pendingIndex_;
 };
 
@@ -580,6 +731,13 @@ class FileBytes {
   FileBytes(const FileBytes&) = delete;
   FileBytes& operator=(const FileBytes&) = delete;
   std::string_view bytes() const { return {data_, size_}; }
+  // The mapped pages before `upTo` leave memory; read again from the file when touched.
+  void Release(const char* upTo) const {
+    if (!mapped_) return;
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t length = static_cast<std::size_t>(upTo - data_) / page * page;
+    if (length > 0) ::madvise(const_cast<char*>(data_), length, MADV_DONTNEED);
+  }
 
  private:
   [[noreturn]] void Fail(const std::filesystem::path& file, int error) {
@@ -615,13 +773,19 @@ std::string SystemReason(int error) {
 
 std::shared_ptr<Drawing> ReadDxf(std::string_view bytes) {
   if (bytes.empty()) BadFile("文件是空的");
-  return Reader(bytes).Read();
+  return Reader(bytes, nullptr).Read();
 }
 
 std::shared_ptr<Drawing> ReadDxfFile(const std::filesystem::path& file) {
   FileBytes bytes(file);
   try {
-    return ReadDxf(bytes.bytes());
+    if (bytes.bytes().empty()) BadFile("文件是空的");
+    // The file's pages are let go behind the reader, so that a large drawing is not held in
+    // memory twice.
+    std::shared_ptr<Drawing> drawing =
+        Reader(bytes.bytes(), [&bytes](const char* upTo) { bytes.Release(upTo); }).Read();
+    for (std::string& message : drawing->loadMessages) message = "图形文件" + Quoted(file.string()) + "：" + message;
+    return drawing;
   } catch (const RuntimeError& error) {
     throw RuntimeError(error.number(), "图形文件" + Quoted(file.string()) + "：" + error.description());
   }

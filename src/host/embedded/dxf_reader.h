@@ -13,7 +13,8 @@ namespace bexel::host::embedded {
 class Drawing;
 
 std::shared_ptr<Drawing> ReadDxf(std::string_view bytes);
-// Refusals name the file and, for a problem of the drawing, the line.
+// Refusals name the file and, for a problem of the drawing, the line; so do the drawing's
+// load messages (see Drawing::loadMessages).
 std::shared_ptr<Drawing> ReadDxfFile(const std::filesystem::path& file);
 
 // The system's reason for a failed file operation (errno), in words a user reads.

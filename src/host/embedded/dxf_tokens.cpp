@@ -14,14 +14,24 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// The next line without its line end; false at the end of the text.
-inline bool NextLine(const char*& at, const char* end, std::string_view& line) {
+// The next line without its line end; false at the end of the text. `carriageReturn`: the
+// line holds a carriage return other than the one before its line feed. Lines are short as a
+// rule: a plain loop finds their end sooner than a call to memchr.
+inline bool NextLine(const char*& at, const char* end, std::string_view& line, bool& carriageReturn) {
   if (at == end) return false;
   const char* start = at;
-  const void* found = std::char_traits<char>::find(at, static_cast<std::size_t>(end - at), '\n');
-  const char* stop = found != nullptr ? static_cast<const char*>(found) : end;
-  at = found != nullptr ? stop + 1 : end;
-  if (stop != start && stop[-1] == '\r') --stop;
+  const char* stop = at;
+  int returns = 0;
+  while (stop != end && *stop != '\n') {
+    returns += *stop == '\r';
+    ++stop;
+  }
+  at = stop != end ? stop + 1 : end;
+  if (stop != start && stop[-1] == '\r') {
+    --stop;
+    --returns;
+  }
+  carriageReturn = returns > 0;
   line = std::string_view(start, static_cast<std::size_t>(stop - start));
   return true;
 }
@@ -66,7 +76,8 @@ Tokenizer::Tokenizer(std::string_view part, std::uint32_t firstLine)
 
 bool Tokenizer::Next(TagView& tag) {
   std::string_view codeLine, valueLine;
-  while (NextLine(at_, end_, codeLine)) {
+  bool carriageReturn = false;
+  while (NextLine(at_, end_, codeLine, carriageReturn)) {
     ++line_;
     std::string_view code = codeLine;
     // The usual form: up to three digits right-aligned.
@@ -84,11 +95,9 @@ bool Tokenizer::Next(TagView& tag) {
     if (value < kLowestGroupCode || value > kHighestGroupCode) {
       BadFile(AtLine(line_) + "组码 " + std::to_string(value) + " 不是有效的 DXF 组码");
     }
-    if (!NextLine(at_, end_, valueLine)) BadFile(AtLine(line_) + "组码没有值，文件不完整");
+    if (!NextLine(at_, end_, valueLine, carriageReturn)) BadFile(AtLine(line_) + "组码没有值，文件不完整");
     ++line_;
-    if (std::char_traits<char>::find(valueLine.data(), valueLine.size(), '\r') != nullptr) {
-      BadFile(AtLine(line_) + "值中含有单独的回车符");
-    }
+    if (carriageReturn) BadFile(AtLine(line_) + "值中含有单独的回车符");
     if (value == kCommentCode) continue;
     tag = {value, line_ - 1, valueLine};
     return true;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 #include "common/error.h"
 #include "host/embedded/block.h"
@@ -218,13 +219,11 @@ class FileSizeSignalIgnored {
   void (*old_)(int);
 };
 
-}  // namespace
-
-std::string DxfText(const Drawing& drawing) {
+// The drawing's file into `out`.
+void WriteDxf(const Drawing& drawing, DxfOutput& out, bool reserve) {
   Handle next = drawing.NextHandle();
   auto dims = PlanDimensionBlocks(drawing, next);
-  DxfOutput out;
-  out.buffer().reserve(EstimatedSize(drawing, dims));
+  if (reserve) out.buffer().reserve(EstimatedSize(drawing, dims));
   WriteHeader(out, drawing, next);
   WriteSection(out, "CLASSES", drawing.classes);
   WriteTables(out, drawing, dims);
@@ -235,12 +234,16 @@ std::string DxfText(const Drawing& drawing) {
     out.Write(section);
   }
   out.Text(0, "EOF");
-  return std::move(out.buffer());
 }
 
-void SaveDxf(const Drawing& drawing, const std::filesystem::path& file) { WriteDrawingFile(file, DxfText(drawing)); }
+// A write that failed, with the system's reason.
+struct WriteFailed {
+  int error;
+};
 
-void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) {
+// Writes what `produce` hands to its sink to a temporary file and renames it over `file`.
+void WriteThroughTemporary(const std::filesystem::path& file,
+                           const std::function<void(const DxfOutput::Sink&)>& produce) {
   const std::filesystem::path target = ThroughLinks(file);
   struct stat status {};
   const bool exists = ::stat(target.c_str(), &status) == 0;
@@ -261,15 +264,27 @@ void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) 
       // not the owner: the file becomes ours, its mode stays
     }
   }
-  {
+  if (failure == 0) {
     FileSizeSignalIgnored ignored;
-    std::size_t written = 0;
-    while (failure == 0 && written < text.size()) {
-      const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failure = errno;
-      if (n == 0) failure = EIO;
-      if (n > 0) written += static_cast<std::size_t>(n);
+    const DxfOutput::Sink write = [fd](std::string_view text) {
+      std::size_t written = 0;
+      while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw WriteFailed{errno};
+        if (n == 0) throw WriteFailed{EIO};
+        written += static_cast<std::size_t>(n);
+      }
+    };
+    try {
+      produce(write);
+    } catch (const WriteFailed& failed) {
+      failure = failed.error;
+    } catch (...) {
+      // a drawing that cannot be written (refused while its text was made): no file is left
+      ::close(fd);
+      ::unlink(temporary.c_str());
+      throw;
     }
   }
   if (failure == 0 && ::fsync(fd) != 0) failure = errno;
@@ -285,6 +300,27 @@ void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) 
     ::fsync(folder);
     ::close(folder);
   }
+}
+
+}  // namespace
+
+std::string DxfText(const Drawing& drawing) {
+  DxfOutput out;
+  WriteDxf(drawing, out, true);
+  return std::move(out.buffer());
+}
+
+// The text goes to the file as it is made: a large drawing is never held in memory as text.
+void SaveDxf(const Drawing& drawing, const std::filesystem::path& file) {
+  WriteThroughTemporary(file, [&drawing](const DxfOutput::Sink& sink) {
+    DxfOutput out(sink);
+    WriteDxf(drawing, out, false);
+    out.Flush();
+  });
+}
+
+void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) {
+  WriteThroughTemporary(file, [text](const DxfOutput::Sink& sink) { sink(text); });
 }
 
 }  // namespace bexel::host::embedded

@@ -26,8 +26,34 @@ void DrawingEntity::EraseFromOwner() {
   owner->Remove(*this);
 }
 
-std::string DrawingEntity::CheckedLayer(const std::string& name) const { return drawing().CheckLayer(name); }
-std::string DrawingEntity::CheckedLinetype(const std::string& name) const { return drawing().CheckLinetype(name); }
+SharedName DrawingEntity::CheckedLayer(const std::string& name) const {
+  Drawing& d = drawing();
+  return d.Shared(d.CheckLayer(name));
+}
+SharedName DrawingEntity::CheckedLinetype(const std::string& name) const {
+  Drawing& d = drawing();
+  return d.Shared(d.CheckLinetype(name));
+}
+
+const std::vector<XData>& XDataList::items() const {
+  static const std::vector<XData> kNone;
+  return list_ ? *list_ : kNone;
+}
+
+std::vector<XData>& XDataList::items() {
+  if (!list_) list_ = std::make_unique<std::vector<XData>>();
+  return *list_;
+}
+
+const SharedName& LayerZero() {
+  static const SharedName kName("0");
+  return kName;
+}
+
+const SharedName& LinetypeByLayer() {
+  static const SharedName kName("ByLayer");
+  return kName;
+}
 
 std::vector<std::string> FindXData(const std::vector<XData>& xdata, const std::string& app) {
   const std::string upper = UpperAscii(app);

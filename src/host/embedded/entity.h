@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/embedded/point3.h"
+#include "host/embedded/shared_name.h"
 #include "host/embedded/tags.h"
 #include "host/interfaces/entities.h"
 
@@ -22,12 +23,37 @@ struct XData {
   friend bool operator==(const XData&, const XData&) = default;
 };
 
+// The extended data of an entity, in file order. Most entities have none: they keep no list.
+class XDataList {
+ public:
+  XDataList() = default;
+  XDataList(const XDataList& other) { *this = other; }
+  XDataList& operator=(const XDataList& other) {
+    if (this != &other) list_ = other.list_ ? std::make_unique<std::vector<XData>>(*other.list_) : nullptr;
+    return *this;
+  }
+  XDataList(XDataList&&) noexcept = default;
+  XDataList& operator=(XDataList&&) noexcept = default;
+  ~XDataList() = default;
+
+  const std::vector<XData>& items() const;
+  std::vector<XData>& items();  // the list, made when there is none
+  friend bool operator==(const XDataList& a, const XDataList& b) { return a.items() == b.items(); }
+
+ private:
+  std::unique_ptr<std::vector<XData>> list_;
+};
+
+// The names shared by the entities that have no layer or linetype of their own.
+const SharedName& LayerZero();        // "0"
+const SharedName& LinetypeByLayer();  // "ByLayer"
+
 struct CommonProperties {
-  std::string layer = "0";
+  SharedName layer = LayerZero();
+  SharedName linetype = LinetypeByLayer();
   int color = kColorByLayer;
-  std::string linetype = "ByLayer";
   int lineweight = kLineweightByLayer;
-  std::vector<XData> xdata;  // in file order
+  XDataList xdata;
   friend bool operator==(const CommonProperties&, const CommonProperties&) = default;
 };
 
@@ -59,8 +85,8 @@ class DrawingEntity : public std::enable_shared_from_this<DrawingEntity> {
  protected:
   void CheckAlive() const;
   void EraseFromOwner();
-  std::string CheckedLayer(const std::string& name) const;
-  std::string CheckedLinetype(const std::string& name) const;
+  SharedName CheckedLayer(const std::string& name) const;
+  SharedName CheckedLinetype(const std::string& name) const;
 
  private:
   Drawing* drawing_;
@@ -90,7 +116,7 @@ class EntityImpl : public I, public DrawingEntity {
 
   std::string Layer() const override {
     CheckAlive();
-    return common.layer;
+    return common.layer.str();
   }
   void SetLayer(const std::string& layer) override { common.layer = CheckedLayer(layer); }
   int Color() const override {
@@ -103,7 +129,7 @@ class EntityImpl : public I, public DrawingEntity {
   }
   std::string Linetype() const override {
     CheckAlive();
-    return common.linetype;
+    return common.linetype.str();
   }
   void SetLinetype(const std::string& linetype) override { common.linetype = CheckedLinetype(linetype); }
   int Lineweight() const override {
@@ -117,10 +143,10 @@ class EntityImpl : public I, public DrawingEntity {
 
   std::vector<std::string> GetXData(const std::string& appName) const override {
     CheckAlive();
-    return FindXData(common.xdata, appName);
+    return FindXData(common.xdata.items(), appName);
   }
   void SetXData(const std::string& appName, const std::vector<std::string>& texts) override {
-    ReplaceXData(drawing(), common.xdata, appName, texts);
+    ReplaceXData(drawing(), common.xdata.items(), appName, texts);
   }
 
   void Delete() override {

@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "common/error.h"
 #include "host/embedded/block.h"
@@ -161,6 +163,81 @@ TEST(DxfCodePageFile, AFileWithoutACodePageIsReadAs1252AndKeptSo) {
   const std::string saved = DxfText(*document->drawing());
   EXPECT_EQ(saved.find("$DWGCODEPAGE"), std::string::npos);
   EXPECT_NE(saved.find("  1\r\n\\U+94A2\r\n"), std::string::npos);
+}
+
+// A small drawing of our own making: a layer, and two texts on it.
+std::string SmallDrawing(const std::string& codePage, const std::string& layer, const std::string& text1,
+                         const std::string& text2) {
+  std::string bytes;
+  const auto put = [&bytes](int code, const std::string& value) {
+    std::string number = std::to_string(code);
+    bytes += std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number + "\r\n" + value + "\r\n";
+  };
+  put(0, "SECTION"), put(2, "HEADER"), put(9, "$ACADVER"), put(1, "AC1015");
+  put(9, "$DWGCODEPAGE"), put(3, codePage), put(0, "ENDSEC");
+  put(0, "SECTION"), put(2, "TABLES");
+  put(0, "TABLE"), put(2, "LAYER"), put(70, "1");
+  put(0, "LAYER"), put(5, "10"), put(2, layer), put(70, "0"), put(62, "7"), put(6, "CONTINUOUS"), put(0, "ENDTAB");
+  put(0, "TABLE"), put(2, "BLOCK_RECORD"), put(70, "1");
+  put(0, "BLOCK_RECORD"), put(5, "1F"), put(2, "*Model_Space"), put(0, "ENDTAB"), put(0, "ENDSEC");
+  put(0, "SECTION"), put(2, "BLOCKS");
+  put(0, "BLOCK"), put(5, "20"), put(8, "0"), put(2, "*Model_Space"), put(70, "0");
+  put(10, "0.0"), put(20, "0.0"), put(30, "0.0"), put(3, "*Model_Space"), put(1, "");
+  put(0, "ENDBLK"), put(5, "21"), put(8, "0"), put(0, "ENDSEC");
+  put(0, "SECTION"), put(2, "ENTITIES");
+  for (const auto& [handle, text] : {std::pair{"30", text1}, std::pair{"31", text2}}) {
+    put(0, "TEXT"), put(5, handle), put(8, layer), put(10, "0.0"), put(20, "0.0"), put(30, "0.0");
+    put(40, "2.5"), put(1, text);
+  }
+  put(0, "ENDSEC"), put(0, "EOF");
+  return bytes;
+}
+
+// Texts that are no text of the code page the drawing declares: the drawing loads with one
+// message that names the file, the code page, the first place and how many there are, and
+// saving gives the bytes back as they came.
+TEST(DxfCodePageFile, TextsThatDoNotFitTheCodePageAreReportedOnceAndKept) {
+  bexel::testing::TempRoot root;
+  struct Case {
+    const char* what;
+    const char* codePage;
+    std::string layer, text1, text2;
+    std::vector<std::string> said;  // parts of the one message; none: no message
+    std::string count;              // how many texts it counts, after a save too
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"Latin-1 bytes under ANSI_936", "ANSI_936", "Schwei\xDF", "Caf\xE9", "ok", {"文字与图形的代码页 ANSI_936（头变量 $DWGCODEPAGE）不符", "共有 4 处", "第 30 行（TABLES 段第 25 行起的 LAYER）", "原样写回"}, "有 4 处"},
+      {"GBK bytes under ANSI_1252", "ANSI_1252", "0", "Caf\xE9", "\x81\x40\xB8\xD6", {"有 1 处文字无法按代码页 ANSI_1252（头变量 $DWGCODEPAGE）转换", "第 122 行（ENTITIES 段第 107 行起的 TEXT）", "原样写回"}, "有 1 处"},
+      {"GBK under ANSI_936", "ANSI_936", "\xB8\xD6", "\xB8\xD6\xC1\xBA", "ok", {}, ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto file = root.path() / "foreign.dxf";
+    WriteBytes(file, SmallDrawing(c.codePage, c.layer, c.text1, c.text2));
+    auto document = DocumentImpl::Open(file);
+    if (c.said.empty()) {
+      EXPECT_TRUE(document->LoadMessages().empty()) << document->LoadMessages().front();
+      continue;
+    }
+    ASSERT_EQ(document->LoadMessages().size(), 1u);
+    const std::string& message = document->LoadMessages().front();
+    EXPECT_EQ(message.rfind("图形文件“" + file.string() + "”：", 0), 0u) << message;
+    for (const std::string& part : c.said) EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
+    EXPECT_NE(message.find(c.count), std::string::npos) << message;
+    // Nothing is lost: the bytes go back as they came, and the saved drawing says the same.
+    document->ModelSpace()->AddText("新", {0, 0, 0}, 1);
+    const auto saved = root.path() / "saved.dxf";
+    document->SaveAs(saved);
+    const std::string bytes = Bytes(saved);
+    for (const std::string& text : {c.layer, c.text1, c.text2}) {
+      EXPECT_NE(bytes.find("\r\n" + text + "\r\n"), std::string::npos) << text;
+    }
+    auto again = DocumentImpl::Open(saved);
+    ASSERT_EQ(again->LoadMessages().size(), 1u);
+    EXPECT_NE(again->LoadMessages().front().find(c.count), std::string::npos) << again->LoadMessages().front();
+  }
 }
 
 }  // namespace

@@ -389,6 +389,22 @@ TEST(DxfFileHandling, ASaveBeyondTheFileSizeLimitSaysSoAndLeavesTheDrawing) {
   EXPECT_EQ(FilesIn(root.path()), 2u);  // the drawing and the message
 }
 
+// The text goes to the file as it is made: a drawing refused well into its text (a number
+// that is no longer finite) leaves the old file as it was and no part of the new one.
+TEST(DxfFileHandling, ASaveRefusedHalfwayLeavesTheDrawingAndNoTemporaryFile) {
+  bexel::testing::TempRoot root;
+  const auto file = root.path() / "drawing.dxf";
+  WriteBytes(file, "old drawing");
+  auto document = DocumentImpl::New("Drawing1.dxf");
+  auto space = document->ModelSpace();
+  for (int i = 0; i < 60000; ++i) space->AddLine({i * 1.0, 0, 0}, {i * 1.0, 100, 0});  // some megabytes of text
+  space->AddLine({1e300, 0, 0}, {1, 1, 0})->ScaleEntity({0, 0, 0}, 1e300);
+  const std::string refused = Refusal([&] { document->SaveAs(file); });
+  EXPECT_NE(refused.find("不是有限数"), std::string::npos) << refused;
+  EXPECT_EQ(Bytes(file), "old drawing");
+  EXPECT_EQ(FilesIn(root.path()), 1u);
+}
+
 // A full disk: a small tmpfs where the system allows one to be mounted.
 TEST(DxfFileHandling, AFullDiskSaysSoAndLeavesTheDrawing) {
   bexel::testing::TempRoot root;
