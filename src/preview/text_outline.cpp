@@ -17,12 +17,33 @@
 
 namespace bexel::preview {
 
+namespace {
+
+// A placement with its rotation's cosine and sine worked out once for all the points.
+class Placer {
+ public:
+  explicit Placer(const OutlinePlacement& placement)
+      : c_(std::cos(placement.rotation)),
+        s_(std::sin(placement.rotation)),
+        k_(placement.scale),
+        anchor_(placement.anchor) {}
+
+  Point operator()(double x, double y) const {
+    return {static_cast<double>(CLng((c_ * x - s_ * y) * k_ + anchor_.x)),
+            static_cast<double>(CLng((s_ * x + c_ * y) * k_ + anchor_.y))};
+  }
+
+ private:
+  double c_;
+  double s_;
+  double k_;
+  Point anchor_;
+};
+
+}  // namespace
+
 Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement) {
-  const double c = std::cos(placement.rotation);
-  const double s = std::sin(placement.rotation);
-  const double k = placement.scale;
-  return {static_cast<double>(CLng((c * outline.x - s * outline.y) * k + placement.anchor.x)),
-          static_cast<double>(CLng((s * outline.x + c * outline.y) * k + placement.anchor.y))};
+  return Placer(placement)(outline.x, outline.y);
 }
 
 namespace {
@@ -219,18 +240,17 @@ bool TextOutline(std::string_view text, double divisor, Outline& outline, forms:
 }
 
 void DrawOutline(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement) {
+  // The placed points of a polyline; kept between calls so that a redraw allocates nothing.
+  thread_local std::vector<Point> placed;
+  const Placer place(placement);
   std::size_t j = 0;
   for (const std::int32_t count : outline.counts) {
+    placed.clear();
     for (std::int32_t q = 0; q < count && j < outline.points.size(); ++q, ++j) {
       const OutlinePoint& o = outline.points[j];
-      const Point p = PlaceOutlinePoint({static_cast<double>(o.x), static_cast<double>(o.y)}, placement);
-      if (q == 0) {
-        picture.SetCurrentX(p.x);
-        picture.SetCurrentY(p.y);
-      } else {
-        picture.Line({picture.CurrentX(), picture.CurrentY()}, p);
-      }
+      placed.push_back(place(o.x, o.y));
     }
+    picture.Polyline(placed);
   }
 }
 

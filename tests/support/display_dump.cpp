@@ -34,8 +34,13 @@ void LineText(std::string& out, Point from, Point to, forms::Color color) {
 
 struct Writer {
   std::string& out;
+  const forms::DisplayList& list;
 
   void operator()(const forms::LineShape& line) const { LineText(out, line.from, line.to, line.color); }
+  void operator()(const forms::PolylineShape& polyline) const {
+    const auto v = list.Vertices(polyline);
+    for (std::size_t i = 1; i < v.size(); ++i) LineText(out, v[i - 1], v[i], polyline.color);
+  }
   void operator()(const forms::BoxShape& box) const {
     out += 'B';
     Number(out, box.corner.x);
@@ -78,7 +83,7 @@ std::string DumpDisplayList(const forms::DisplayList& list) {
       for (const double v : {s.left, s.top, s.width, s.height, s.pixelWidth, s.pixelHeight}) Number(out, v);
       out += '\n';
     }
-    std::visit(Writer{out}, item.shape);
+    std::visit(Writer{out, list}, item.shape);
   }
   return out;
 }
