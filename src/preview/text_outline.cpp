@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,16 @@ namespace bexel::preview {
 
 namespace {
 
+// CLng's rounding, inline for the thousands of points of a redraw: halves to even. Adding and
+// taking away 1.5 · 2^52 leaves no bits below the unit, and the default rounding mode (to
+// nearest, halves to even, which nothing here changes) decides them, exactly for every value
+// below 2^51. Values that might round outside a Long go to CLng, which raises its overflow error.
+double RoundAsCLng(double value) {
+  constexpr double kShift = 6755399441055744.0;  // 1.5 · 2^52
+  if (std::fabs(value) < 2147483647.0) return (value + kShift) - kShift;
+  return CLng(value);
+}
+
 // A placement with its rotation's cosine and sine worked out once for all the points.
 class Placer {
  public:
@@ -29,8 +40,7 @@ class Placer {
         anchor_(placement.anchor) {}
 
   Point operator()(double x, double y) const {
-    return {static_cast<double>(CLng((c_ * x - s_ * y) * k_ + anchor_.x)),
-            static_cast<double>(CLng((s_ * x + c_ * y) * k_ + anchor_.y))};
+    return {RoundAsCLng((c_ * x - s_ * y) * k_ + anchor_.x), RoundAsCLng((s_ * x + c_ * y) * k_ + anchor_.y)};
   }
 
  private:
@@ -245,10 +255,11 @@ void DrawOutline(forms::PictureBox& picture, const Outline& outline, const Outli
   const Placer place(placement);
   std::size_t j = 0;
   for (const std::int32_t count : outline.counts) {
-    placed.clear();
-    for (std::int32_t q = 0; q < count && j < outline.points.size(); ++q, ++j) {
+    const std::size_t n = std::min<std::size_t>(std::max(count, 0), outline.points.size() - j);
+    placed.resize(n);
+    for (std::size_t q = 0; q < n; ++q, ++j) {
       const OutlinePoint& o = outline.points[j];
-      placed.push_back(place(o.x, o.y));
+      placed[q] = place(o.x, o.y);
     }
     picture.Polyline(placed);
   }
