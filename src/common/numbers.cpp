@@ -113,17 +113,11 @@ Parsed Parse(std::string_view text) {
   return parsed;
 }
 
-double RoundHalfEven(double value) {
-  const double below = std::floor(value);
-  const double fraction = value - below;
-  if (fraction > 0.5) return below + 1;
-  if (fraction < 0.5) return below;
-  return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
-
+// Under the default rounding mode (to nearest, halves to even), which nothing here changes,
+// nearbyint rounds halves to the even neighbour and is exact for every double.
 template <typename Int>
 Int RoundToInteger(double value) {
-  const double rounded = RoundHalfEven(value);
+  const double rounded = std::nearbyint(value);
   if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max())) {
     Raise(ErrorNumber::Overflow);
   }

@@ -3,6 +3,7 @@
 // the coordinate system it was drawn in. Tests read it; back ends (a painter on screen, an
 // image writer) map it to pixels with ToPixels and paint it in order over the back colour.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -48,6 +49,13 @@ struct BoxShape {
   Point opposite;
   Color color;
 };
+// Lines through consecutive vertices, drawn as those lines one after the other. The vertices
+// are kept in the list (DisplayList::Vertices), `count` of them from `first`.
+struct PolylineShape {
+  std::size_t first = 0;
+  std::size_t count = 0;
+  Color color;
+};
 struct DotShape {
   Point at;
   Color color;
@@ -59,7 +67,7 @@ struct TextShape {
   Color color;
   Font font;
 };
-using Shape = std::variant<LineShape, BoxShape, DotShape, TextShape>;
+using Shape = std::variant<LineShape, BoxShape, DotShape, TextShape, PolylineShape>;
 
 struct DisplayItem {
   Shape shape;
@@ -70,8 +78,12 @@ struct DisplayList {
   Color backColor;
   std::vector<CoordinateSystem> systems{CoordinateSystem{}};  // never empty; back() is current
   std::vector<DisplayItem> items;
+  std::vector<Point> vertices;  // of the polylines
 
   const CoordinateSystem& Current() const { return systems.back(); }
+  std::span<const Point> Vertices(const PolylineShape& polyline) const {
+    return std::span<const Point>(vertices).subspan(polyline.first, polyline.count);
+  }
 };
 
 // The shapes of one kind, in drawing order.
@@ -83,5 +95,8 @@ std::vector<T> ShapesOf(const DisplayList& list) {
   }
   return shapes;
 }
+
+// Every line the picture shows, in drawing order: the lines and each polyline's lines.
+std::vector<LineShape> LinesOf(const DisplayList& list);
 
 }  // namespace bexel::forms

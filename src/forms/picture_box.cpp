@@ -87,6 +87,16 @@ void PictureBox::Line(Point from, Point to, Color color) {
   Record(LineShape{from, to, color});
 }
 
+void PictureBox::Polyline(std::span<const Point> points) {
+  if (points.empty()) return;
+  currentX_ = points.back().x;
+  currentY_ = points.back().y;
+  if (points.size() < 2) return;
+  const std::size_t first = display_.vertices.size();
+  display_.vertices.insert(display_.vertices.end(), points.begin(), points.end());
+  Record(PolylineShape{first, points.size(), ForeColor()});
+}
+
 void PictureBox::FilledBox(Point corner, Point opposite, Color color) {
   currentX_ = opposite.x;
   currentY_ = opposite.y;
@@ -170,6 +180,7 @@ void PictureBox::SystemChanged() {
 
 void PictureBox::Erase() {
   display_.items.clear();
+  display_.vertices.clear();
   display_.systems.assign(1, system_);
   Notify(Property::Picture);
 }

@@ -12,6 +12,7 @@
 //
 // Mouse events carry user units. Pictures do not take the focus when clicked (code may give it
 // to them).
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,9 @@ class PictureBox : public Control {
   // A line in the fore colour or in `color`.
   void Line(Point from, Point to);
   void Line(Point from, Point to, Color color);
+  // Lines in the fore colour through consecutive points, recorded as one shape; the current
+  // position ends at the last point. Fewer than two points draw nothing but move it there.
+  void Polyline(std::span<const Point> points);
   // A filled rectangle (the platform's Line ... , , BF).
   void FilledBox(Point corner, Point opposite, Color color);
   // A single dot.

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <variant>
 
 #include "gui/gui_application.h"
@@ -14,12 +15,19 @@ namespace {
 
 class ShapePainter {
  public:
-  ShapePainter(QPainter& painter, const QPalette* palette, const forms::CoordinateSystem& system)
-      : painter_(painter), palette_(palette), system_(system) {}
+  ShapePainter(QPainter& painter, const QPalette* palette, const forms::DisplayList& list,
+               const forms::CoordinateSystem& system)
+      : painter_(painter), palette_(palette), list_(list), system_(system) {}
 
   void operator()(const forms::LineShape& line) const {
     painter_.setPen(QPen(Colour(line.color), 0));
     painter_.drawLine(Pixel(line.from), Pixel(line.to));
+  }
+  // Line by line, exactly as the same lines drawn one at a time.
+  void operator()(const forms::PolylineShape& polyline) const {
+    painter_.setPen(QPen(Colour(polyline.color), 0));
+    const std::span<const Point> v = list_.Vertices(polyline);
+    for (std::size_t i = 1; i < v.size(); ++i) painter_.drawLine(Pixel(v[i - 1]), Pixel(v[i]));
   }
   void operator()(const forms::BoxShape& box) const {
     const QPoint a = Pixel(box.corner);
@@ -56,6 +64,7 @@ class ShapePainter {
 
   QPainter& painter_;
   const QPalette* palette_;
+  const forms::DisplayList& list_;
   const forms::CoordinateSystem& system_;
 };
 
@@ -79,7 +88,7 @@ void FillBack(QPainter& painter, const forms::DisplayList& list, const QPalette*
 
 void PaintShapes(QPainter& painter, const forms::DisplayList& list, const QPalette* palette) {
   for (const forms::DisplayItem& item : list.items) {
-    std::visit(ShapePainter(painter, palette, list.systems.at(item.system)), item.shape);
+    std::visit(ShapePainter(painter, palette, list, list.systems.at(item.system)), item.shape);
   }
 }
 

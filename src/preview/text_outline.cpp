@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -17,12 +18,42 @@
 
 namespace bexel::preview {
 
+namespace {
+
+// CLng's rounding, inline for the thousands of points of a redraw: halves to even. Adding and
+// taking away 1.5 · 2^52 leaves no bits below the unit, and the default rounding mode (to
+// nearest, halves to even, which nothing here changes) decides them, exactly for every value
+// below 2^51. Values that might round outside a Long go to CLng, which raises its overflow error.
+double RoundAsCLng(double value) {
+  constexpr double kShift = 6755399441055744.0;  // 1.5 · 2^52
+  if (std::fabs(value) < 2147483647.0) return (value + kShift) - kShift;
+  return CLng(value);
+}
+
+// A placement with its rotation's cosine and sine worked out once for all the points.
+class Placer {
+ public:
+  explicit Placer(const OutlinePlacement& placement)
+      : c_(std::cos(placement.rotation)),
+        s_(std::sin(placement.rotation)),
+        k_(placement.scale),
+        anchor_(placement.anchor) {}
+
+  Point operator()(double x, double y) const {
+    return {RoundAsCLng((c_ * x - s_ * y) * k_ + anchor_.x), RoundAsCLng((s_ * x + c_ * y) * k_ + anchor_.y)};
+  }
+
+ private:
+  double c_;
+  double s_;
+  double k_;
+  Point anchor_;
+};
+
+}  // namespace
+
 Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement) {
-  const double c = std::cos(placement.rotation);
-  const double s = std::sin(placement.rotation);
-  const double k = placement.scale;
-  return {static_cast<double>(CLng((c * outline.x - s * outline.y) * k + placement.anchor.x)),
-          static_cast<double>(CLng((s * outline.x + c * outline.y) * k + placement.anchor.y))};
+  return Placer(placement)(outline.x, outline.y);
 }
 
 namespace {
@@ -219,18 +250,18 @@ bool TextOutline(std::string_view text, double divisor, Outline& outline, forms:
 }
 
 void DrawOutline(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement) {
+  // The placed points of a polyline; kept between calls so that a redraw allocates nothing.
+  thread_local std::vector<Point> placed;
+  const Placer place(placement);
   std::size_t j = 0;
   for (const std::int32_t count : outline.counts) {
-    for (std::int32_t q = 0; q < count && j < outline.points.size(); ++q, ++j) {
+    const std::size_t n = std::min<std::size_t>(std::max(count, 0), outline.points.size() - j);
+    placed.resize(n);
+    for (std::size_t q = 0; q < n; ++q, ++j) {
       const OutlinePoint& o = outline.points[j];
-      const Point p = PlaceOutlinePoint({static_cast<double>(o.x), static_cast<double>(o.y)}, placement);
-      if (q == 0) {
-        picture.SetCurrentX(p.x);
-        picture.SetCurrentY(p.y);
-      } else {
-        picture.Line({picture.CurrentX(), picture.CurrentY()}, p);
-      }
+      placed[q] = place(o.x, o.y);
     }
+    picture.Polyline(placed);
   }
 }
 

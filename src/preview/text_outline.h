@@ -52,7 +52,8 @@ std::string OutlineFileName();
 // `outline` is left as it was and the result is false.
 bool TextOutline(std::string_view text, double divisor, Outline& outline, forms::Ui& ui, std::string_view title);
 
-// Draws each polyline in the picture's fore colour, its points placed by `placement`.
+// Draws each polyline in the picture's fore colour, its points placed by `placement`, as one
+// polyline shape (forms::PolylineShape) each.
 void DrawOutline(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement);
 
 }  // namespace bexel::preview

@@ -100,6 +100,41 @@ TEST_F(PictureTest, DrawingIsRecordedInOrderWithColoursAndMovesTheCurrentPositio
   EXPECT_EQ(pic.CurrentY(), 0);
 }
 
+TEST_F(PictureTest, APolylineIsOneShapeWhoseLinesAreThoseBetweenItsPoints) {
+  pic.SetForeColor(kGreen);
+  pic.Line({0, 0}, {1, 1}, kWhite);
+  const Point points[] = {{10, 20}, {30, 40}, {50, 20}};
+  pic.Polyline(points);
+  EXPECT_EQ(pic.CurrentX(), 50);
+  EXPECT_EQ(pic.CurrentY(), 20);
+  const Point lone[] = {{7, 8}};
+  pic.Polyline(lone);  // moves there, draws nothing
+  pic.Polyline({});
+  EXPECT_EQ(pic.CurrentX(), 7);
+  EXPECT_EQ(pic.CurrentY(), 8);
+  pic.Polyline(points);
+
+  const DisplayList& list = pic.Display();
+  ASSERT_EQ(list.items.size(), 3u);
+  const auto polylines = ShapesOf<PolylineShape>(list);
+  ASSERT_EQ(polylines.size(), 2u);
+  EXPECT_EQ(polylines[0].color, kGreen);
+  ASSERT_EQ(list.Vertices(polylines[1]).size(), 3u);
+  EXPECT_EQ(list.Vertices(polylines[1])[2], (Point{50, 20}));
+  const auto lines = LinesOf(list);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0].color, kWhite);
+  EXPECT_EQ(lines[2].from, (Point{30, 40}));
+  EXPECT_EQ(lines[2].to, (Point{50, 20}));
+  EXPECT_EQ(lines[3].from, (Point{10, 20}));
+  EXPECT_EQ(lines[4].color, kGreen);
+
+  pic.Cls();
+  EXPECT_TRUE(pic.Display().vertices.empty());
+  pic.Polyline(points);
+  EXPECT_EQ(LinesOf(pic.Display()).size(), 2u);
+}
+
 TEST_F(PictureTest, ShapesKeepTheSystemTheyWereDrawnInAndANewBackColourErases) {
   pic.Scale({0, 100}, {100, 0});
   pic.Line({0, 0}, {100, 100});

@@ -86,6 +86,18 @@ TEST_F(PictureTest, ThePngShowsTheDisplayListWhereItSaysOnBlack) {
   EXPECT_EQ(CountGreenish(image, QRect(73, 0, 27, 20)), 0);
 }
 
+TEST_F(PictureTest, APolylineIsPaintedExactlyAsItsLines) {
+  // Slanting and crossing lines, whose end pixels two lines share.
+  const Point points[] = {{3.4, 5.5}, {96.6, 41.2}, {12.5, 77.5}, {12.5, 2.49}, {88, 2.51}, {50.5, 60.5}};
+  pic.Polyline(points);
+  const QImage polyline = RenderPicture(pic);
+  pic.Cls();
+  for (std::size_t i = 1; i < std::size(points); ++i) pic.Line(points[i - 1], points[i]);
+  const QImage lines = RenderPicture(pic);
+  EXPECT_EQ(polyline, lines);
+  EXPECT_GT(CountGreenish(lines, QRect(0, 0, 100, 80)), 200);
+}
+
 TEST_F(PictureTest, TheWidgetPaintsExactlyWhatThePngShows) {
   DrawScene();
   PictureWidget widget(pic);

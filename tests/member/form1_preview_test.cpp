@@ -69,7 +69,7 @@ TEST_F(Form1PreviewTest, ThePlainBeamWeighsWhatItsPlatesAndWebWeigh) {
   user_->Paste("txtGJNum", "2");
   EXPECT_EQ(Caption("lbZong"), "591.6 kg");
 
-  const auto lines = forms::ShapesOf<forms::LineShape>(Pic().Display());
+  const auto lines = forms::LinesOf(Pic().Display());
   const auto coloured = [&](forms::Color colour) {
     return std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.color == colour; });
   };
@@ -223,7 +223,7 @@ TEST_F(Form1PreviewTest, ZoomAndPanRedrawFromTheCachedOutlinesWithoutTouchingThe
   user_->Click("cmdZoom");
   EXPECT_TRUE(ui_.Messages().empty());
   EXPECT_EQ(Footprint(), footprint);
-  EXPECT_GT(forms::ShapesOf<forms::LineShape>(Pic().Display()).size(), 50u);
+  EXPECT_GT(forms::LinesOf(Pic().Display()).size(), 50u);
 }
 
 TEST_F(Form1PreviewTest, TheBannerStopsZoomAndPan) {

@@ -1,6 +1,9 @@
-// The member preview's redraw on the embedded host: a full redraw (elevation, weights, display
-// list, the section label and slope mark from cached outlines) and a view-only redraw after a
-// zoom. Each reports the median time per redraw over repeated runs.
+// The member preview's redraw on the embedded host, for the three members of the preview tests
+// (support/preview_members.h): a plain beam with its section label, a tapered beam with end
+// plates, ribs, its label and the slope mark, and a column with both connections and its label.
+// A full redraw draws the elevation, works out the weights and draws the texts from the cached
+// outlines; a view-only redraw (after a zoom and a pan) leaves out the weights. Each reports the
+// median time per redraw over repeated runs, and the shapes the picture holds.
 #include <benchmark/benchmark.h>
 
 #include "forms/form.h"
@@ -8,28 +11,15 @@
 #include "forms/scripted_ui.h"
 #include "member/geometry/member_preview.h"
 #include "member/geometry/preview_painter.h"
-#include "support/bench_members.h"
 #include "support/host_session.h"
+#include "support/preview_members.h"
 
 namespace {
 
 using namespace bexel;
 using namespace bexel::preview;
 
-// A tapered beam with end plates, ribs, its section label and the slope mark.
-PreviewInputs Beam() {
-  PreviewInputs in;
-  in.member = bench::TaperedBeam();
-  in.specText = "H400~600x200x6x10/12";
-  in.countText = "4";
-  in.labels.section = {
-      .annotationEnabled = true, .annotationChecked = true, .annotationHeight = 350, .detailTextHeight = 100};
-  in.labels.slopeMarkEnabled = in.labels.slopeMarkChecked = true;
-  in.labels.slope = 10;
-  return in;
-}
-
-void Redraw(benchmark::State& state, bool viewOnly) {
+void Redraw(benchmark::State& state, const PreviewInputs& in, bool viewOnly) {
   testing::HostSession session;
   forms::ScriptedUi ui;
   forms::Form form(ui, "Form1");
@@ -38,7 +28,6 @@ void Redraw(benchmark::State& state, bool viewOnly) {
   picture.SetForeColor(ToColor(Colour::Green));
   const OutlineSource source = HostOutlines(ui, "Trabex V1.0");
   PreviewOutlines outlines;
-  const PreviewInputs in = Beam();
   ViewState view;
   if (!DrawMemberPreview(picture, in, view, outlines, source).labelsDrawn) {
     state.SkipWithError("the text outlines could not be made");
@@ -56,10 +45,18 @@ void Redraw(benchmark::State& state, bool viewOnly) {
   state.counters["shapes"] = static_cast<double>(picture.Display().items.size());
 }
 
-void BM_FullPreviewRedraw(benchmark::State& state) { Redraw(state, false); }
-void BM_ViewOnlyPreviewRedraw(benchmark::State& state) { Redraw(state, true); }
+void BM_PlainBeamFullRedraw(benchmark::State& state) { Redraw(state, testing::PlainBeamPreview(), false); }
+void BM_PlainBeamViewRedraw(benchmark::State& state) { Redraw(state, testing::PlainBeamPreview(), true); }
+void BM_TaperedBeamFullRedraw(benchmark::State& state) { Redraw(state, testing::TaperedBeamPreview(), false); }
+void BM_TaperedBeamViewRedraw(benchmark::State& state) { Redraw(state, testing::TaperedBeamPreview(), true); }
+void BM_ColumnFullRedraw(benchmark::State& state) { Redraw(state, testing::ColumnPreview(), false); }
+void BM_ColumnViewRedraw(benchmark::State& state) { Redraw(state, testing::ColumnPreview(), true); }
 
-BENCHMARK(BM_FullPreviewRedraw)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ViewOnlyPreviewRedraw)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainBeamFullRedraw)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainBeamViewRedraw)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaperedBeamFullRedraw)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaperedBeamViewRedraw)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ColumnFullRedraw)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ColumnViewRedraw)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -10,11 +10,24 @@
 
 namespace bexel::preview {
 
-void NamedPoints::Set(std::string_view name, Point p) { points_[std::string(name)] = p; }
+namespace {
+
+bool NameBefore(const std::pair<std::string, Point>& entry, std::string_view name) { return entry.first < name; }
+
+}  // namespace
+
+void NamedPoints::Set(std::string_view name, Point p) {
+  const auto it = std::lower_bound(points_.begin(), points_.end(), name, NameBefore);
+  if (it != points_.end() && it->first == name) {
+    it->second = p;
+  } else {
+    points_.insert(it, {std::string(name), p});
+  }
+}
 
 std::optional<Point> NamedPoints::Find(std::string_view name) const {
-  const auto it = points_.find(name);
-  if (it == points_.end()) return std::nullopt;
+  const auto it = std::lower_bound(points_.begin(), points_.end(), name, NameBefore);
+  if (it == points_.end() || it->first != name) return std::nullopt;
   return it->second;
 }
 
@@ -180,6 +193,10 @@ void BuildBeam(const Frame& f, MemberElevation& out) {
 MemberElevation BuildElevation(const MemberParameters& p, Point centre, double viewWidth) {
   const detail::Frame frame(p, centre, viewWidth);
   MemberElevation out;
+  // Room for the most any member type draws and names, so that building it grows nothing.
+  out.segments.reserve(192);
+  out.dots.reserve(8);
+  out.points.Reserve(64);
   out.angle = frame.theta;
   out.centre = centre;
   out.points.Set("C", centre);

@@ -2,10 +2,10 @@
 // The elevation of a member: coloured segments in millimetres around a given centre point,
 // the same for the dialog's preview (centre and view size of the picture) and for the drawing
 // made from a confirmed member (its real centre).
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/geometry.h"
@@ -31,10 +31,14 @@ class NamedPoints {
   // The point of that name; a name the construction did not set raises the
   // subscript-out-of-range error.
   Point At(std::string_view name) const;
-  const std::map<std::string, Point, std::less<>>& All() const { return points_; }
+  // By name, in the order of the names.
+  const std::vector<std::pair<std::string, Point>>& All() const { return points_; }
+  void Reserve(std::size_t count) { points_.reserve(count); }
 
  private:
-  std::map<std::string, Point, std::less<>> points_;
+  // Sorted by name: a construction sets a few dozen points and looks them up often, and a
+  // flat table does both without an allocation per point.
+  std::vector<std::pair<std::string, Point>> points_;
 };
 
 struct MemberElevation {

@@ -81,25 +81,22 @@ class MemberPreviewTest : public ::testing::Test {
     bare.labels.section.annotationChecked = false;
     bare.labels.slopeMarkChecked = false;
     Draw(bare, view);
-    const std::size_t member = picture_.Display().items.size();
+    const std::size_t member = forms::LinesOf(picture_.Display()).size();
     EXPECT_TRUE(Draw(in, view).labelsDrawn);
-    std::vector<forms::LineShape> lines;
-    const auto& items = picture_.Display().items;
-    for (std::size_t i = member; i < items.size(); ++i) {
-      if (const auto* line = std::get_if<forms::LineShape>(&items[i].shape)) lines.push_back(*line);
-    }
+    std::vector<forms::LineShape> lines = forms::LinesOf(picture_.Display());
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(member));
     return lines;
   }
 
   bool HasLine(Point a, Point b, Colour colour) const {
-    const auto lines = forms::ShapesOf<forms::LineShape>(picture_.Display());
+    const auto lines = forms::LinesOf(picture_.Display());
     return std::any_of(lines.begin(), lines.end(), [&](const forms::LineShape& l) {
       return l.color == ToColor(colour) &&
              ((Near(l.from, a, 1e-6) && Near(l.to, b, 1e-6)) || (Near(l.from, b, 1e-6) && Near(l.to, a, 1e-6)));
     });
   }
   int CountLines(Colour colour) const {
-    const auto lines = forms::ShapesOf<forms::LineShape>(picture_.Display());
+    const auto lines = forms::LinesOf(picture_.Display());
     return static_cast<int>(
         std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.color == ToColor(colour); }));
   }
