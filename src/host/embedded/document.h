@@ -41,6 +41,9 @@ class DocumentImpl final : public host::Document {
   const std::filesystem::path& FullName() const { return file_; }
   const std::shared_ptr<Drawing>& drawing() const { return drawing_; }
   void SetView(const View& view) { drawing_->view = view; }
+  // Puts another drawing in place of this one (undo): entities and blocks handed out of the old
+  // drawing refuse further calls, selection sets start empty; the view stays.
+  void ReplaceDrawing(std::shared_ptr<Drawing> drawing);
   kit::LispMachine& Lisp() { return lisp_; }
 
  private:

@@ -1,0 +1,32 @@
+#pragma once
+// Undo of whole commands: the drawing is kept as its DXF text before each command that changed
+// it, and undoing reads the last one back in place of the document's drawing, so that the
+// drawing is exactly what it was.
+#include <string>
+#include <vector>
+
+namespace bexel::host::embedded {
+class Drawing;
+class DocumentImpl;
+}  // namespace bexel::host::embedded
+
+namespace bexel::viewer {
+
+class UndoHistory {
+ public:
+  // The drawing as a snapshot.
+  static std::string Snapshot(const host::embedded::Drawing& drawing);
+
+  // Keeps `before` when the drawing of `document` is no longer that snapshot (the command
+  // changed it); true when kept.
+  bool Record(std::string before, const host::embedded::Drawing& now);
+  bool CanUndo() const { return !snapshots_.empty(); }
+  // Puts the last snapshot back into the document and forgets it; false when there is none.
+  bool Undo(host::embedded::DocumentImpl& document);
+  void Clear() { snapshots_.clear(); }
+
+ private:
+  std::vector<std::string> snapshots_;
+};
+
+}  // namespace bexel::viewer
