@@ -71,10 +71,10 @@ DrawingWindow::DrawingWindow(forms::Ui& ui, QWidget* parent)
 
   view_->onPoint = [this](Point at) { picker_->Clicked(at); };
   view_->onMoved = [this](Point at) { coordinates_->setText(ToQString(viewer::FormatPoint(at))); };
-  view_->onViewChanged = [this] {
+  session_->SetViewSource([this] {
     const viewer::ViewTransform& t = view_->transform();
-    session_->document().SetView({t.center().x, t.center().y, t.height() / t.scale(), t.width(), t.height()});
-  };
+    return host::embedded::View{t.center().x, t.center().y, t.height() / t.scale(), t.width(), t.height()};
+  });
   line_->onEnter = [this](const std::string& text) { Enter(text); };
   line_->onEscape = [this] { picker_->Cancel(); };
   auto* snap = new QShortcut(QKeySequence(Qt::Key_F3), this);

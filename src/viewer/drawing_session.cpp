@@ -86,10 +86,15 @@ void DrawingSession::RunHostCommand(const loader::CommandRow& row) {
     return;
   }
   loader::CommandContext context{bexel_, application_, picker_, {}, &application_->registry()};
-  const std::string before = UndoHistory::Snapshot(*document().drawing());
+  std::string before = UndoHistory::Snapshot(*document().drawing());
+  const auto contents = UndoHistory::Contents(*document().drawing());
   const loader::CommandResult result = row.run(context);
   if (!result.summary.empty()) picker_.Print(result.summary);
-  if (undo_.Record(before, *document().drawing())) modified_ = true;
+  // A command that changed nothing is no step to undo and leaves nothing to save.
+  if (result.status == loader::CommandStatus::Drawn || UndoHistory::Contents(*document().drawing()) != contents) {
+    undo_.Record(std::move(before));
+    modified_ = true;
+  }
   ++generation_;
 }
 
@@ -99,6 +104,7 @@ void DrawingSession::Execute(std::string_view line) {
   if (!command) return;
   last_ = command;
   running_ = true;
+  if (viewSource_) document().SetView(viewSource_());
   picker_.Print("命令: " + command->name);
   try {
     if (!RunWindowCommand(*command)) {

@@ -6,6 +6,7 @@
 // The window supplies the Ui the dialogs show through, the picker, and a shell for what only
 // the window can do.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class DrawingSession {
 
   // Runs one line typed on the command line; an empty line repeats the last command.
   void Execute(std::string_view line);
+  // Where the window shows the drawing: the drawing takes it when a command starts (what the
+  // host's VIEWCTR and VIEWSIZE give, what is saved), not while the user zooms during a pick.
+  void SetViewSource(std::function<host::embedded::View()> source) { viewSource_ = std::move(source); }
   bool Running() const { return running_; }
 
   // The scene of the drawing as it is now: rebuilt when the drawing changed since it was last
@@ -88,6 +92,7 @@ class DrawingSession {
   plugin::clsBexel bexel_;
   UndoHistory undo_;
   std::optional<TypedCommand> last_;
+  std::function<host::embedded::View()> viewSource_;
   bool running_ = false;
   bool modified_ = false;
   long generation_ = 0;  // counts changes the fingerprint cannot see (undo, commands)

@@ -77,6 +77,7 @@ TEST_F(DrawingSessionTest, RunsCommandsByNameAndAliasAndRepeatsOnAnEmptyLine) {
 
 TEST_F(DrawingSessionTest, UndoRestoresTheDrawingExactlyOneCommandAtATime) {
   const std::string empty = Text();
+  EXPECT_FALSE(session_.Modified());
   ConfirmMember({1000, 500});
   session_.Execute("TB");
   const std::string one = Text();
@@ -92,13 +93,20 @@ TEST_F(DrawingSessionTest, UndoRestoresTheDrawingExactlyOneCommandAtATime) {
   session_.Execute("U");
   EXPECT_TRUE(Printed("没有可放弃的命令"));
 
-  // A command that changed nothing is no step: the undo after it undoes the one before.
+  // A command that changed nothing is no step: the undo after it undoes the one before. The
+  // member dialog's preview takes handles and gives the entities back: no change either.
   ConfirmMember({1000, 500});
   session_.Execute("TB");
+  const std::string drawn = Text();
   ui_.AddScript([](forms::User& user) { user.Click("cmdCancel"); });
   session_.Execute("DK");
+  ui_.AddScript([](forms::User& user) { user.Click("cmdOk"); });
+  picker_.AddCancel();
+  session_.Execute("TB");
+  EXPECT_EQ(Count(), 1);
   session_.Execute("UNDO");
   EXPECT_EQ(Text(), empty);
+  EXPECT_NE(drawn, empty);
 }
 
 TEST_F(DrawingSessionTest, SavesOpensAndAsksBeforeDroppingChanges) {
