@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <unistd.h>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -165,7 +166,10 @@ int Run::Execute(int argc, char** argv) {
 }
 
 bool IsDrawingFile(const std::string& name) {
-  return name.size() > 4 && (name.ends_with(".dxf") || name.ends_with(".DXF") || name.ends_with(".Dxf"));
+  if (name.size() <= 4) return false;
+  std::string extension = name.substr(name.size() - 4);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".dxf";
 }
 
 // "trabex FILE.dxf": the drawing window on the drawing, until the user closes it.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
@@ -28,6 +29,9 @@ constexpr const char* kDrawingFilter = "图形 (*.dxf)";
 QIcon SwatchOf(viewer::Rgb color) {
   QPixmap swatch(12, 12);
   swatch.fill(QColor(color.r, color.g, color.b));
+  QPainter painter(&swatch);
+  painter.setPen(Qt::darkGray);
+  painter.drawRect(0, 0, 11, 11);  // so that a white layer shows on the white list
   return QIcon(swatch);
 }
 
