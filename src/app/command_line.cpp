@@ -11,12 +11,14 @@ namespace bexel::app {
 namespace {
 
 constexpr std::string_view kUsage = R"(用法：
+  trabex FILE.dxf
   trabex new FILE.dxf [--force]
   trabex COMMAND FILE.dxf [--script FILE] [--report FILE.json] [--png FILE.png]
                           [--bom FILE.csv] [--pick X,Y ...] [--gui | --headless]
   trabex help [FILE.dxf] [--script FILE] [--report FILE.json] [--gui | --headless]
   trabex --help | --version
 
+  FILE.dxf            在绘图窗口中打开图形：命令行输入命令（TB 等），在图中点取（需要显示器）
   new                 按样板生成新图形 FILE.dxf（文件名须以 .dxf 结尾）
   COMMAND             要运行的命令：全名（Trabex、deltbs、deltbf、pjbsc、DaKongHG）或简称（TB 等）
   help                打开帮助对话框（简化命令、工具条）；图形文件可省略

@@ -1,5 +1,6 @@
 #pragma once
 // The program's command line:
+//   trabex FILE.dxf                      (the drawing window on the drawing)
 //   trabex new FILE.dxf [--force]
 //   trabex COMMAND FILE.dxf [--script FILE] [--report FILE.json] [--png FILE.png]
 //                           [--bom FILE.csv] [--pick X,Y ...] [--gui | --headless]
@@ -13,7 +14,7 @@
 namespace bexel::app {
 
 struct CommandLine {
-  std::string command;  // "new", or the command to run ("TB", "Trabex", ...)
+  std::string command;  // "new", the command to run ("TB", "Trabex", ...), or a drawing for the window
   std::string drawing;  // empty: none given (only the program's own commands run without one)
   bool force = false;
   std::string script;

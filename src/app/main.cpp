@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <unistd.h>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "app/script_player.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
+#include "gui/drawing_window_run.h"
 #include "gui/form_view.h"
 #include "gui/gui_application.h"
 #include "gui/png_output.h"
@@ -163,10 +165,27 @@ int Run::Execute(int argc, char** argv) {
   return Say(report.outcome.exitCode, report.outcome.message);
 }
 
+bool IsDrawingFile(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string extension = name.substr(name.size() - 4);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".dxf";
+}
+
+// "trabex FILE.dxf": the drawing window on the drawing, until the user closes it.
+int OpenWindow(int argc, char** argv, const std::string& drawing) {
+  if (!HasDisplay()) return Say(kExitUsage, "没有显示器（DISPLAY 或 WAYLAND_DISPLAY），不能打开绘图窗口");
+  const gui::DrawingWindowOutcome outcome =
+      gui::RunDrawingWindow(argc, argv, {drawing, "在命令行输入 TB 并回车，设计构件；确定后在图中点取起点。"});
+  if (!outcome.opened) return Say(kExitUnreadableDrawing, outcome.problem);
+  return kExitOk;
+}
+
 int Main(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (!parsed.line) return parsed.exitCode;
   const CommandLine& line = *parsed.line;
+  if (line.drawing.empty() && IsDrawingFile(line.command)) return OpenWindow(argc, argv, line.command);
   if (line.command == "new") {
     if (line.drawing.empty()) return Say(kExitUsage, "new 需要一个图形文件");
     const RunOutcome outcome = MakeNewDrawing(line.drawing, line.force);

@@ -229,6 +229,7 @@ TEST_F(TrabexProgramTest, FailuresLeaveTheDrawingAsItWas) {
       {"TB member.dxf --script cancel.script", 0, "已取消"},
       {"XX member.dxf --script cancel.script", 5, "未知命令"},
       {"TB member.dxf", 5, "--script"},
+      {"member.dxf", 5, "不能打开绘图窗口"},
       {"TB missing.dxf --script cancel.script", 2, "missing.dxf"},
       {"TB garbage.dxf --script cancel.script", 2, "garbage.dxf"},
       {"new member.dxf", 2, "--force"},

@@ -74,6 +74,12 @@ std::vector<std::shared_ptr<host::Entity>> DocumentImpl::CopyObjects(
   return copies;
 }
 
+void DocumentImpl::ReplaceDrawing(std::shared_ptr<Drawing> drawing) {
+  drawing->view = drawing_->view;
+  drawing_ = std::move(drawing);
+  selectionSets_ = std::make_shared<SelectionSetsImpl>(drawing_);
+}
+
 void DocumentImpl::SaveAs(const std::filesystem::path& file) {
   SaveDxf(*drawing_, file);
   file_ = file;

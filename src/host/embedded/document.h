@@ -44,6 +44,9 @@ class DocumentImpl final : public host::Document {
   // the command line and the drawing's window to show once.
   const std::vector<std::string>& LoadMessages() const { return drawing_->loadMessages; }
   void SetView(const View& view) { drawing_->view = view; }
+  // Puts another drawing in place of this one (undo): entities and blocks handed out of the old
+  // drawing refuse further calls, selection sets start empty; the view stays.
+  void ReplaceDrawing(std::shared_ptr<Drawing> drawing);
   kit::LispMachine& Lisp() { return lisp_; }
 
  private:

@@ -1,0 +1,59 @@
+#pragma once
+// The loader's Picker on the drawing window: each pick shows its prompt on the command line and
+// runs a nested event loop (as a modal dialog does) until the user clicks the drawing (a point,
+// snapped; a text entity for a text), types an answer ("x,y", "@dx,dy"; a text's string) and
+// Enter, or cancels with Esc (an empty Enter ends a point pick too). The second point of a
+// pair shows a rubber band from the first.
+#include <QEventLoop>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "loader/picker.h"
+#include "viewer/scene.h"
+
+namespace bexel::gui {
+
+class CommandLineWidget;
+class DrawingView;
+
+class WindowPicker : public loader::Picker {
+ public:
+  using SceneSource = std::function<const viewer::Scene&()>;
+  WindowPicker(DrawingView& view, CommandLineWidget& line, SceneSource scene);
+
+  std::optional<Point> PickPoint(std::string_view prompt) override;
+  std::optional<std::string> PickText(std::string_view prompt) override;
+  void Print(std::string_view message) override;
+
+  // Input while a pick waits (the window forwards it); each returns whether the pick took it.
+  bool Waiting() const { return wanted_ != Wanted::None; }
+  void Clicked(Point at);
+  void Typed(const std::string& line);
+  void Cancel();
+  // A new command begins: no rubber band from an earlier command's point.
+  void CommandStarted();
+
+  // Called when a pick begins waiting (tests answer from here).
+  std::function<void()> onWaiting;
+
+ private:
+  enum class Wanted { None, Point, Text };
+  struct Answer {
+    std::optional<Point> point;
+    std::optional<std::string> text;
+  };
+  Answer Wait(Wanted wanted, std::string_view prompt);
+  void Finish(Answer answer);
+
+  DrawingView& view_;
+  CommandLineWidget& line_;
+  SceneSource scene_;
+  Wanted wanted_ = Wanted::None;
+  QEventLoop* loop_ = nullptr;
+  Answer answer_;
+  std::optional<Point> lastPoint_;
+  std::string lastPrompt_;
+};
+
+}  // namespace bexel::gui

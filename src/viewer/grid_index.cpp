@@ -1,0 +1,81 @@
+#include "viewer/grid_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bexel::viewer {
+namespace {
+
+// An item spanning more cells than this is kept aside instead of in every cell.
+constexpr long kLargeItemCells = 64;
+
+}  // namespace
+
+void GridIndex::Reset(const Box& bounds, int cells) {
+  bounds_ = bounds;
+  cells_.clear();
+  large_.clear();
+  seen_.clear();
+  count_ = 0;
+  if (bounds.Empty()) {
+    columns_ = rows_ = 0;
+    return;
+  }
+  const double w = bounds.max.x - bounds.min.x, h = bounds.max.y - bounds.min.y;
+  cell_ = std::max(std::max(w, h) / std::max(1, cells), 1e-9);
+  columns_ = std::max(1, static_cast<int>(std::ceil(w / cell_)));
+  rows_ = std::max(1, static_cast<int>(std::ceil(h / cell_)));
+  cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+}
+
+GridIndex::Range GridIndex::Cells(const Box& box) const {
+  const auto column = [this](double x) {
+    return std::clamp(static_cast<int>(std::floor((x - bounds_.min.x) / cell_)), 0, columns_ - 1);
+  };
+  const auto row = [this](double y) {
+    return std::clamp(static_cast<int>(std::floor((y - bounds_.min.y) / cell_)), 0, rows_ - 1);
+  };
+  return {column(box.min.x), row(box.min.y), column(box.max.x), row(box.max.y)};
+}
+
+void GridIndex::Insert(std::uint32_t item, const Box& box) {
+  count_ = std::max(count_, item + 1);
+  if (cells_.empty() || box.Empty()) return;
+  const Range r = Cells(box);
+  const long span = static_cast<long>(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
+  if (span > kLargeItemCells) {
+    large_.push_back(item);
+    return;
+  }
+  for (int y = r.y0; y <= r.y1; ++y) {
+    for (int x = r.x0; x <= r.x1; ++x) cells_[static_cast<std::size_t>(y) * columns_ + x].push_back(item);
+  }
+}
+
+std::vector<std::uint32_t> GridIndex::Query(const Box& box) const {
+  std::vector<std::uint32_t> found;
+  if (cells_.empty() || !box.Intersects(bounds_)) {
+    return found;
+  }
+  if (seen_.size() < count_) seen_.resize(count_, 0);
+  if (++stamp_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    stamp_ = 1;
+  }
+  const auto take = [&](std::uint32_t item) {
+    if (seen_[item] == stamp_) return;
+    seen_[item] = stamp_;
+    found.push_back(item);
+  };
+  for (std::uint32_t item : large_) take(item);
+  const Range r = Cells(box);
+  for (int y = r.y0; y <= r.y1; ++y) {
+    for (int x = r.x0; x <= r.x1; ++x) {
+      for (std::uint32_t item : cells_[static_cast<std::size_t>(y) * columns_ + x]) take(item);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace bexel::viewer

@@ -1,0 +1,103 @@
+#include "viewer/scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace bexel::viewer {
+namespace {
+
+// About this many grid cells across the drawing's longer side.
+constexpr int kGridCells = 256;
+
+double SegmentDistance(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+double DistanceTo(const Primitive& primitive, Point p) {
+  const auto& points = primitive.points;
+  switch (primitive.kind) {
+    case PrimitiveKind::Dot: return points.empty() ? std::numeric_limits<double>::infinity() : Distance(p, points[0]);
+    case PrimitiveKind::Fill: return primitive.box.Contains(p) ? 0 : std::numeric_limits<double>::infinity();
+    case PrimitiveKind::Stroke: break;
+  }
+  double best = std::numeric_limits<double>::infinity();
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) best = std::min(best, SegmentDistance(p, points[i], points[i + 1]));
+  if (primitive.closed && n > 2) best = std::min(best, SegmentDistance(p, points[n - 1], points[0]));
+  if (n == 1) best = Distance(p, points[0]);
+  return std::max(0.0, best - primitive.width / 2);
+}
+
+Box Around(Point at, double radius) {
+  Box box;
+  box.Add(Point{at.x - radius, at.y - radius});
+  box.Add(Point{at.x + radius, at.y + radius});
+  return box;
+}
+
+}  // namespace
+
+void Scene::Index() {
+  Box bounds = extents;
+  for (const SnapPoint& snap : snaps) bounds.Add(snap.at);
+  primitiveGrid_.Reset(bounds, kGridCells);
+  for (std::uint32_t i = 0; i < primitives.size(); ++i) primitiveGrid_.Insert(i, primitives[i].box);
+  snapGrid_.Reset(bounds, kGridCells);
+  for (std::uint32_t i = 0; i < snaps.size(); ++i) snapGrid_.Insert(i, Around(snaps[i].at, 0));
+}
+
+std::optional<SnapPoint> Scene::NearestSnap(Point at, double aperture) const {
+  std::optional<SnapPoint> best;
+  double bestDistance = aperture;
+  for (std::uint32_t i : snapGrid_.Query(Around(at, aperture))) {
+    const SnapPoint& snap = snaps[i];
+    if (snap.layer < layers.size() && !layers[snap.layer].on) continue;
+    const double d = Distance(at, snap.at);
+    if (d <= bestDistance) {
+      bestDistance = d;
+      best = snap;
+    }
+  }
+  return best;
+}
+
+std::optional<std::uint32_t> Scene::HitEntity(Point at, double tolerance) const {
+  std::optional<std::uint32_t> best;
+  double bestDistance = tolerance;
+  for (std::uint32_t i : primitiveGrid_.Query(Around(at, tolerance))) {
+    const Primitive& primitive = primitives[i];
+    if (primitive.layer < layers.size() && !layers[primitive.layer].on) continue;
+    const double d = DistanceTo(primitive, at);
+    if (d <= bestDistance) {
+      bestDistance = d;
+      best = primitive.entity;
+    }
+  }
+  for (std::uint32_t i = 0; i < entities.size(); ++i) {
+    if (entities[i].kind == EntityKind::Text && entities[i].box.Contains(at) && bestDistance > 0) best = i;
+  }
+  return best;
+}
+
+std::vector<std::uint32_t> Scene::EntitiesInside(const Box& window) const {
+  std::vector<std::uint32_t> inside;
+  for (std::uint32_t i = 0; i < entities.size(); ++i) {
+    const Box& box = entities[i].box;
+    if (!box.Empty() && window.Contains(box.min) && window.Contains(box.max)) inside.push_back(i);
+  }
+  return inside;
+}
+
+std::optional<std::uint32_t> Scene::LayerIndex(const std::string& name) const {
+  for (std::uint32_t i = 0; i < layers.size(); ++i) {
+    if (layers[i].name == name) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace bexel::viewer

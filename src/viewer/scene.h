@@ -1,0 +1,86 @@
+#pragma once
+// The drawing as the window draws it: every model-space entity turned into primitives in
+// drawing units with their resolved colours (by layer, by block, true colour), the points a
+// pick snaps to, and grids that find what a view or a pick meets. Built once per change of the
+// drawing; the view only paints the primitives.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/geometry.h"
+#include "viewer/colors.h"
+#include "viewer/grid_index.h"
+#include "viewer/layers.h"
+#include "viewer/view_transform.h"
+
+namespace bexel::host::embedded {
+class Drawing;
+}
+
+namespace bexel::viewer {
+
+enum class PrimitiveKind {
+  Stroke,  // a line through `points`, closed when `closed`
+  Fill,    // filled contours (glyph outlines), even-odd; `contourEnds` ends each contour
+  Dot,     // a point entity: `points[0]`
+};
+
+struct Primitive {
+  PrimitiveKind kind = PrimitiveKind::Stroke;
+  Rgb color;
+  double width = 0;  // drawing units; 0: one pixel whatever the zoom
+  bool closed = false;
+  std::vector<Point> points;
+  std::vector<std::uint32_t> contourEnds;
+  Box box;
+  std::uint32_t entity = 0;  // the model-space entity it comes from (its index)
+  std::uint32_t layer = 0;   // index into Scene::layers: the layer that switches it on and off
+};
+
+enum class EntityKind { Line, Polyline, Dimension, Text, Point, BlockReference, Other };
+
+struct SceneEntity {
+  EntityKind kind = EntityKind::Other;
+  std::string text;  // a text entity's string
+  Box box;
+};
+
+enum class SnapKind { End, Middle, Insertion };
+
+struct SnapPoint {
+  Point at;
+  SnapKind kind = SnapKind::End;
+  std::uint32_t layer = 0;
+};
+
+class Scene {
+ public:
+  std::vector<LayerInfo> layers;
+  std::vector<Primitive> primitives;
+  std::vector<SceneEntity> entities;  // one per model-space entity, in drawing order
+  std::vector<SnapPoint> snaps;
+  Box extents;
+
+  // Indexes the primitives and snap points; BuildScene calls it.
+  void Index();
+  // The primitives that may meet `box`, in drawing order.
+  std::vector<std::uint32_t> PrimitivesIn(const Box& box) const { return primitiveGrid_.Query(box); }
+  // The snap point nearest to `at` within `aperture` (drawing units), on a layer that is on.
+  std::optional<SnapPoint> NearestSnap(Point at, double aperture) const;
+  // The entity whose drawn primitives pass nearest to `at` within `tolerance`, the last drawn on
+  // a tie; texts are hit anywhere in their box.
+  std::optional<std::uint32_t> HitEntity(Point at, double tolerance) const;
+  // The entities lying wholly inside `window`.
+  std::vector<std::uint32_t> EntitiesInside(const Box& window) const;
+  std::optional<std::uint32_t> LayerIndex(const std::string& name) const;
+
+ private:
+  GridIndex primitiveGrid_;
+  GridIndex snapGrid_;
+};
+
+// The scene of the drawing's model space.
+Scene BuildScene(const host::embedded::Drawing& drawing);
+
+}  // namespace bexel::viewer
