@@ -1,0 +1,23 @@
+#pragma once
+// What the DLL keeps for the whole process: its instance handle, the count of live objects and
+// server locks that DllCanUnloadNow asks for, the user interface its dialogs and messages show
+// through, and the platform services the session is given once.
+#include "host/automation/windows_headers.h"
+
+#include "forms/ui.h"
+
+namespace bexel::automation_server {
+
+void SetModuleInstance(HINSTANCE instance);
+HINSTANCE ModuleInstance();
+
+// Objects and server locks; the DLL may unload when both are 0.
+void AddModuleReference();
+void ReleaseModuleReference();
+bool ModuleInUse();
+
+// The user interface of the process, and the session's registry and desktop, set up on first use.
+forms::Ui& ModuleUi();
+void PrepareSession();
+
+}  // namespace bexel::automation_server
