@@ -10,11 +10,12 @@ using namespace bexel::automation_server;
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     SetModuleInstance(instance);
     ::DisableThreadLibraryCalls(instance);
   }
+  if (reason == DLL_PROCESS_DETACH && reserved != nullptr) AbandonHostObjects();  // the process ends
   return TRUE;
 }
 

@@ -35,4 +35,14 @@ void PrepareSession() {
   if (state.gDesktop == nullptr) state.gDesktop = &desktop;
 }
 
+void AbandonHostObjects() {
+  session::SessionState& state = session::Session();
+  // Moved into a holder that is never freed, so no Release reaches a script engine or host
+  // that the process has torn down already.
+  auto* abandoned = new session::SessionState;
+  abandoned->gApp = std::move(state.gApp);
+  abandoned->gDoc = std::move(state.gDoc);
+  abandoned->gModelSpace = std::move(state.gModelSpace);
+}
+
 }  // namespace bexel::automation_server

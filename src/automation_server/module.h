@@ -20,4 +20,8 @@ bool ModuleInUse();
 forms::Ui& ModuleUi();
 void PrepareSession();
 
+// At process exit the host's objects may already be gone: the session lets go of them without
+// calling them (a normal unload of the DLL still releases them).
+void AbandonHostObjects();
+
 }  // namespace bexel::automation_server

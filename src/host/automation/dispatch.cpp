@@ -1,5 +1,7 @@
 #include "host/automation/dispatch.h"
 
+#include <dispex.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,6 +9,9 @@
 
 namespace bexel::host::automation {
 namespace {
+
+// IDispatchEx's interface id (MinGW's uuid library lacks it).
+constexpr IID kIDispatchEx = {0xa6ef9860, 0xc720, 0x11d0, {0x93, 0x37, 0x00, 0xa0, 0xc9, 0x0d, 0xca, 0xa9}};
 
 // The host's description of a refused call, or the text of its error number.
 [[noreturn]] void RaiseHostError(const std::string& member, HRESULT result, EXCEPINFO& info) {
@@ -21,7 +26,7 @@ namespace {
     ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     if (text != nullptr) {
-      description = Narrow(text);
+      description = Narrow(std::wstring_view(text));
       ::LocalFree(text);
       while (!description.empty() && (description.back() == '\n' || description.back() == '\r')) {
         description.pop_back();
@@ -30,6 +35,26 @@ namespace {
     if (description.empty()) description = "自动化错误 (" + member + ")";
   }
   throw RuntimeError(ErrorNumber::Automation, description);
+}
+
+// The member's id: through IDispatchEx where the object offers it (script objects may answer
+// only there), else through IDispatch.
+DISPID MemberId(IDispatch* object, IDispatchEx* extended, const std::string& name) {
+  std::wstring wide = Widen(name);
+  DISPID id = DISPID_UNKNOWN;
+  HRESULT result = E_FAIL;
+  if (extended != nullptr) {
+    BSTR text = ::SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    result = extended->GetDispID(text, fdexNameCaseInsensitive, &id);
+    ::SysFreeString(text);
+  }
+  if (FAILED(result)) {
+    LPOLESTR names[] = {wide.data()};
+    result = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  }
+  EXCEPINFO info{};
+  if (FAILED(result)) RaiseHostError(name, result, info);
+  return id;
 }
 
 }  // namespace
@@ -63,12 +88,15 @@ Dispatch& Dispatch::operator=(const Dispatch& other) {
 
 Variant Dispatch::Invoke(const std::string& name, WORD flags, std::vector<Variant> arguments) const {
   if (object_ == nullptr) Raise(ErrorNumber::ObjectNotSet);
-  std::wstring wide = Widen(name);
-  LPOLESTR names[] = {wide.data()};
-  DISPID id = DISPID_UNKNOWN;
-  HRESULT result = object_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-  EXCEPINFO info{};
-  if (FAILED(result)) RaiseHostError(name, result, info);
+  IDispatchEx* extended = nullptr;
+  if (FAILED(object_->QueryInterface(kIDispatchEx, reinterpret_cast<void**>(&extended)))) extended = nullptr;
+  struct ReleaseExtended {
+    IDispatchEx* object;
+    ~ReleaseExtended() {
+      if (object != nullptr) object->Release();
+    }
+  } releaseExtended{extended};
+  const DISPID id = MemberId(object_, extended, name);
 
   // Automation passes the arguments last first.
   std::vector<VARIANT> reversed;
@@ -81,10 +109,16 @@ Variant Dispatch::Invoke(const std::string& name, WORD flags, std::vector<Varian
     parameters.cNamedArgs = 1;
   }
   Variant value;
-  UINT argumentError = 0;
-  result = object_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters,
-                           flags == DISPATCH_PROPERTYPUT ? nullptr : value.get(), &info, &argumentError);
-  if (FAILED(result)) RaiseHostError(name, result, info);
+  VARIANT* result = flags == DISPATCH_PROPERTYPUT ? nullptr : value.get();
+  EXCEPINFO info{};
+  HRESULT status = E_FAIL;
+  if (extended != nullptr) {
+    status = extended->InvokeEx(id, LOCALE_USER_DEFAULT, flags, &parameters, result, &info, nullptr);
+  } else {
+    UINT argumentError = 0;
+    status = object_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, result, &info, &argumentError);
+  }
+  if (FAILED(status)) RaiseHostError(name, status, info);
   return value;
 }
 

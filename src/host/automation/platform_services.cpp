@@ -28,7 +28,7 @@ class Key {
   wchar_t* text = nullptr;
   ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                    static_cast<DWORD>(status), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string description = text != nullptr ? Narrow(text) : std::string();
+  std::string description = text != nullptr ? Narrow(std::wstring_view(text)) : std::string();
   if (text != nullptr) ::LocalFree(text);
   while (!description.empty() && (description.back() == '\n' || description.back() == '\r')) description.pop_back();
   if (description.empty()) description = "注册表错误 " + std::to_string(status);
