@@ -5,7 +5,8 @@
 # A 32-bit DLL is tested where this machine runs 32-bit programs (wine32); otherwise it is only
 # built, and the script says so.
 #
-#   bash scripts/windows-test.sh            (as root it first installs the [windows] packages)
+#   bash scripts/windows-test.sh              (as root it first installs the [windows] packages)
+#   bash scripts/windows-test.sh --test-only  (tests the DLLs an earlier run built)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ $(id -u) == 0 ]]; then bash "$root/scripts/install-deps.sh" --windows; fi
@@ -75,8 +76,10 @@ run_tests() {
   echo "windows-$1: passed"
 }
 
-build x86_64
-build i686
+if [[ "${1:-}" != "--test-only" ]]; then
+  build x86_64
+  build i686
+fi
 run_tests x86_64 /usr/lib/wine/wine64 win64
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
   run_tests i686 /usr/lib/wine/wine win32
