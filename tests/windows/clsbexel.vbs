@@ -10,14 +10,24 @@
 ' Exit code: the number of failed checks.
 Option Explicit
 
-' What a failed check got is shown only then: wine's cscript overruns its buffer when it writes
-' long Chinese lines to the console.
+' What a failed check got is shown only then, with "?" for each character outside ASCII: wine's
+' cscript overruns its buffer when it writes Chinese lines to the console.
+Function Printable(text)
+  Dim i, ch, code
+  Printable = ""
+  For i = 1 To Len(text)
+    ch = Mid(text, i, 1)
+    code = Asc(ch)
+    If code >= 32 And code < 127 Then Printable = Printable & ch Else Printable = Printable & "?"
+  Next
+End Function
+
 Dim failures : failures = 0
 Sub CheckGot(ok, what, got)
   If ok Then
     WScript.Echo "ok    " & what
   Else
-    WScript.Echo "FAIL  " & what & vbCrLf & "      got: " & got
+    WScript.Echo "FAIL  " & what & vbCrLf & "      got: " & Printable(got)
     failures = failures + 1
   End If
 End Sub
