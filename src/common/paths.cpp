@@ -1,7 +1,9 @@
 #include "common/paths.h"
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <mutex>
@@ -30,11 +32,28 @@ std::string Environment(const char* name) {
 }
 
 fs::path HomeFolder() {
+#ifdef _WIN32
+  return Environment("USERPROFILE");
+#else
   std::string home = Environment("HOME");
   if (home.empty()) {
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) home = entry->pw_dir;
   }
   return home;
+#endif
+}
+
+// A UTF-8 text as a path (on Windows a narrow string would be read in the ANSI code page).
+fs::path Utf8Path(std::string_view text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+// Where the paths of a drive begin: on Windows the drive itself, elsewhere its folder under
+// the root.
+fs::path DriveFolder(char lowerLetter) {
+#ifdef _WIN32
+  return Utf8Path(std::string(1, static_cast<char>(lowerLetter - 'a' + 'A')) + ":\\");
+#else
+  return WindowsRoot() / std::string(1, lowerLetter);
+#endif
 }
 
 fs::path DefaultRoot() {
@@ -73,7 +92,7 @@ void AppendComponent(fs::path& mapped, std::string_view component) {
   if (component == ".." || component.find_first_of(std::string_view(":\0", 2)) != std::string_view::npos) {
     Raise(ErrorNumber::PathNotFound);
   }
-  mapped /= fs::path(std::string(component));
+  mapped /= Utf8Path(component);
 }
 
 }  // namespace
@@ -94,7 +113,7 @@ void SetWindowsRoot(fs::path root) {
 }
 
 fs::path MapWindowsPath(std::string_view windowsPath) {
-  fs::path mapped = WindowsRoot() / std::string(1, DriveFolderOf(windowsPath));
+  fs::path mapped = DriveFolder(DriveFolderOf(windowsPath));
   std::string_view rest = HasDrive(windowsPath) ? windowsPath.substr(2) : windowsPath;
   while (!rest.empty()) {
     const auto separator = rest.find_first_of("\\/");

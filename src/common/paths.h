@@ -5,7 +5,8 @@
 // and each backslash a folder separator.
 //
 // The root is, in this order: the one set by SetWindowsRoot (tests), the environment variable
-// BEXEL_ROOT, or $XDG_DATA_HOME/trabex (default ~/.local/share/trabex).
+// BEXEL_ROOT, or $XDG_DATA_HOME/trabex (default ~/.local/share/trabex). On Windows no mapping
+// is needed: a path leads to the file it names, with the same checks on its components.
 #include <filesystem>
 #include <string>
 #include <string_view>

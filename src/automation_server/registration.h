@@ -1,0 +1,12 @@
+#pragma once
+// The per-user registration of the class (HKEY_CURRENT_USER\Software\Classes), so that no
+// administrator is needed: the programmatic identifier with its class identifier, and the
+// class identifier with the DLL as its in-process server (apartment threaded).
+#include "host/automation/windows_headers.h"
+
+namespace bexel::automation_server {
+
+HRESULT RegisterServer(HINSTANCE module);
+HRESULT UnregisterServer();
+
+}  // namespace bexel::automation_server

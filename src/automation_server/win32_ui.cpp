@@ -1,0 +1,124 @@
+#include "automation_server/win32_ui.h"
+
+#include "host/automation/windows_headers.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "common/error.h"
+#include "forms/form.h"
+#include "host/automation/variant.h"
+
+namespace bexel::automation_server {
+namespace {
+
+using host::automation::Narrow;
+using host::automation::Widen;
+
+UINT IconFlag(forms::MessageIcon icon) {
+  switch (icon) {
+    case forms::MessageIcon::Critical: return MB_ICONERROR;
+    case forms::MessageIcon::Question: return MB_ICONQUESTION;
+    case forms::MessageIcon::Exclamation: return MB_ICONWARNING;
+    case forms::MessageIcon::Information: return MB_ICONINFORMATION;
+    case forms::MessageIcon::None: break;
+  }
+  return 0;
+}
+
+UINT ButtonsFlag(forms::MessageButtons buttons) {
+  switch (buttons) {
+    case forms::MessageButtons::Ok: return MB_OK;
+    case forms::MessageButtons::OkCancel: return MB_OKCANCEL;
+    case forms::MessageButtons::AbortRetryIgnore: return MB_ABORTRETRYIGNORE;
+    case forms::MessageButtons::YesNoCancel: return MB_YESNOCANCEL;
+    case forms::MessageButtons::YesNo: return MB_YESNO;
+    case forms::MessageButtons::RetryCancel: return MB_RETRYCANCEL;
+  }
+  return MB_OK;
+}
+
+const char* IconName(forms::MessageIcon icon) {
+  switch (icon) {
+    case forms::MessageIcon::Critical: return "critical";
+    case forms::MessageIcon::Question: return "question";
+    case forms::MessageIcon::Exclamation: return "exclamation";
+    case forms::MessageIcon::Information: return "information";
+    case forms::MessageIcon::None: break;
+  }
+  return "none";
+}
+
+// The file unattended runs log their message boxes to, or "" to show them.
+std::wstring MessageLog() {
+  const wchar_t* file = _wgetenv(L"BEXEL_MESSAGE_LOG");
+  return file != nullptr ? file : L"";
+}
+
+void AppendLine(const std::wstring& file, const std::string& line) {
+  const HANDLE handle = ::CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) Raise(ErrorNumber::PathFileAccess);
+  const std::string bytes = line + "\r\n";
+  DWORD written = 0;
+  const BOOL ok = ::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  ::CloseHandle(handle);
+  if (!ok || written != bytes.size()) Raise(ErrorNumber::PathFileAccess);
+}
+
+}  // namespace
+
+forms::MessageResult Win32Ui::MessageBox(std::string_view text, std::string_view title, forms::MessageIcon icon,
+                                         forms::MessageButtons buttons) {
+  if (const std::wstring log = MessageLog(); !log.empty()) {
+    if (buttons != forms::MessageButtons::Ok) {
+      throw forms::UiScriptError("a question was asked in an unattended run: " + std::string(text));
+    }
+    AppendLine(log, std::string(IconName(icon)) + "|" + std::string(text));
+    return forms::MessageResult::Ok;
+  }
+  const int answer = ::MessageBoxW(::GetActiveWindow(), Widen(text).c_str(), Widen(title).c_str(),
+                                   IconFlag(icon) | ButtonsFlag(buttons) | MB_TASKMODAL);
+  return static_cast<forms::MessageResult>(answer);
+}
+
+void Win32Ui::ShowModal(forms::Form& /*form*/) {
+  throw RuntimeError(ErrorNumber::InvalidCall, "此版本的组件尚不能显示对话框。");
+}
+
+void Win32Ui::Beep() { ::MessageBeep(MB_OK); }
+
+void Win32Ui::PopupMenu(forms::Form& /*form*/, forms::MenuItem& /*menu*/) {}
+
+std::string Win32Ui::ClipboardText() const {
+  std::string text;
+  if (!::OpenClipboard(nullptr)) return text;
+  if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+    if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data)); wide != nullptr) {
+      text = Narrow(std::wstring_view(wide));
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+void Win32Ui::SetClipboardText(std::string text) {
+  const std::wstring wide = Widen(text);
+  const SIZE_T bytes = (wide.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) return;
+  if (void* target = ::GlobalLock(memory); target != nullptr) {
+    std::memcpy(target, wide.c_str(), bytes);
+    ::GlobalUnlock(memory);
+  }
+  if (!::OpenClipboard(nullptr)) {
+    ::GlobalFree(memory);
+    return;
+  }
+  ::EmptyClipboard();
+  if (::SetClipboardData(CF_UNICODETEXT, memory) == nullptr) ::GlobalFree(memory);
+  ::CloseClipboard();
+}
+
+}  // namespace bexel::automation_server
