@@ -94,7 +94,7 @@ class HelpAdapter : public bexel::testing::RandomDialogAdapter {
 // BEXEL_RANDOM_ACTIONS sets a longer run (the count for each seed).
 TEST(HelpRandomTest, SurvivesRandomUseWithTheSavedNamesIntact) {
   const long actions = bexel::testing::RandomActionCount(2000);
-  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+  for (const std::uint64_t seed : bexel::testing::RandomSeeds({1, 2, 3})) {
     const bexel::testing::TempRoot root;
     const auto app = host::embedded::ApplicationImpl::Start();
     session::ResetSession();

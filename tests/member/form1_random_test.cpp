@@ -247,7 +247,7 @@ class Form1Adapter : public bexel::testing::RandomDialogAdapter {
 // BEXEL_RANDOM_ACTIONS sets a longer run (the count for each seed).
 TEST(Form1RandomTest, SurvivesRandomUseWithItsVerdictAndRecordIntact) {
   const long actions = bexel::testing::RandomActionCount(2000);
-  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+  for (const std::uint64_t seed : bexel::testing::RandomSeeds({1, 2, 3})) {
     const bexel::testing::HostSession session;
     bexel::testing::RandomUi ui;
     Form1Adapter adapter(ui);

@@ -120,7 +120,7 @@ class FrmQTRandomTest : public FrmQTTest {};
 
 TEST_F(FrmQTRandomTest, SurvivesRandomUseAndItsResultsReadBack) {
   const long actions = bexel::testing::RandomActionCount(2000);
-  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+  for (const std::uint64_t seed : bexel::testing::RandomSeeds({1, 2, 3})) {
     bexel::testing::RandomUi ui;
     FrmQTAdapter adapter(ui, *app_);
     const bexel::testing::RandomRun run = bexel::testing::RunRandomUser(adapter, ui, seed, actions);

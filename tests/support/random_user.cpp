@@ -374,4 +374,10 @@ long RandomActionCount(long fallback) {
   return std::max(std::strtol(set, nullptr, 10), 1L);
 }
 
+std::vector<std::uint64_t> RandomSeeds(std::vector<std::uint64_t> fallback) {
+  const char* set = std::getenv("BEXEL_RANDOM_SEED");
+  if (set == nullptr || *set == '\0') return fallback;
+  return {std::strtoull(set, nullptr, 10)};
+}
+
 }  // namespace bexel::testing

@@ -80,8 +80,11 @@ struct RandomRun {
 
 RandomRun RunRandomUser(RandomDialogAdapter& adapter, RandomUi& ui, std::uint64_t seed, long actions);
 
-// The number of actions a test runs: the environment variable BEXEL_RANDOM_ACTIONS when set
-// (for a long run), otherwise `fallback`.
+// The number of actions a test runs from each seed: the environment variable
+// BEXEL_RANDOM_ACTIONS when set (for a long run), otherwise `fallback`.
 long RandomActionCount(long fallback);
+// The seeds a test runs: the one in BEXEL_RANDOM_SEED when set (to repeat a reported run, or to
+// share a long run out among processes), otherwise `fallback`.
+std::vector<std::uint64_t> RandomSeeds(std::vector<std::uint64_t> fallback);
 
 }  // namespace bexel::testing
