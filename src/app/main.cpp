@@ -1,8 +1,6 @@
 // trabex: makes drawings from the template and runs a command of the command table on a
 // drawing, with the Qt dialogs where a display exists, or headless with a script of user actions.
-#include <QApplication>
-#include <QTimer>
-
+// The Qt front end is a module loaded only for windows and PNG files (app/gui_module_loader.h).
 #include <unistd.h>
 #include <cctype>
 #include <cstdlib>
@@ -11,17 +9,13 @@
 
 #include "app/command_line.h"
 #include "app/drawing_run.h"
+#include "app/gui_module_loader.h"
 #include "app/recording_ui.h"
 #include "app/report.h"
 #include "app/run_picker.h"
 #include "app/script_player.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
-#include "gui/drawing_window_run.h"
-#include "gui/form_view.h"
-#include "gui/gui_application.h"
-#include "gui/png_output.h"
-#include "gui/qt_ui.h"
 #include "loader/terminal_picker.h"
 
 namespace bexel::app {
@@ -52,40 +46,38 @@ std::variant<std::vector<ScriptAction>, int> ReadScript(const std::string& path)
 
 class Run {
  public:
-  Run(const CommandLine& line, std::vector<ScriptAction> actions, bool gui)
-      : line_(line), gui_(gui), player_(std::move(actions)) {}
+  // `front`: the Qt front end's entries, loaded when the run shows windows or writes a PNG.
+  Run(const CommandLine& line, std::vector<ScriptAction> actions, bool gui, const gui::GuiModuleEntries* front)
+      : line_(line), gui_(gui), front_(front), player_(std::move(actions)) {}
 
   int Execute(int argc, char** argv);
 
  private:
-  void PrepareGui();
+  void PrepareGui(int argc, char** argv);
   void PrepareHeadless();
   void RenderPreview(forms::Form& form);
 
   const CommandLine& line_;
   bool gui_;
+  const gui::GuiModuleEntries* front_;
   ScriptPlayer player_;
   forms::ScriptedUi scripted_;
-  std::unique_ptr<gui::QtUi> qt_;
+  std::unique_ptr<forms::Ui> windows_;
   std::unique_ptr<RecordingUi> ui_;
   std::exception_ptr scriptFailure_;
 };
 
-void Run::PrepareGui() {
-  gui::UseCjkFont();
-  qt_ = std::make_unique<gui::QtUi>();
-  ui_ = std::make_unique<RecordingUi>(*qt_);
+void Run::PrepareGui(int argc, char** argv) {
+  front_->startWindows(argc, argv);
+  windows_.reset(front_->newWindowsUi());
+  ui_ = std::make_unique<RecordingUi>(*windows_);
   player_.SetScreenshot([this](forms::Form& form, const std::string& file) {
-    gui::FormView* view = qt_->ViewOf(form);
-    if (view == nullptr) return false;
-    QApplication::processEvents();
-    gui::GrabToPng(*view, file);
-    return true;
+    return front_->screenshotForm(*windows_, form, file.c_str());
   });
   // The script plays on the shown window once its event loop runs; what is left is the user's.
   ui_->OnShow([this](forms::Form& form) {
     if (!player_.DialogActionsLeft()) return;
-    QTimer::singleShot(0, [this, &form] {
+    front_->runSoon([this, &form] {
       try {
         forms::User user(form);
         player_.PlayDialog(user);
@@ -106,15 +98,13 @@ void Run::PrepareHeadless() {
 void Run::RenderPreview(forms::Form& form) {
   if (line_.png.empty()) return;
   if (const auto* picture = dynamic_cast<const forms::PictureBox*>(form.Find("Pic"))) {
-    gui::RenderPicturePng(*picture, line_.png);
+    front_->writePicturePng(*picture, line_.png.c_str());
   }
 }
 
 int Run::Execute(int argc, char** argv) {
-  std::unique_ptr<QApplication> application;
   if (gui_) {
-    application = std::make_unique<QApplication>(argc, argv);
-    PrepareGui();
+    PrepareGui(argc, argv);
   } else {
     PrepareHeadless();
   }
@@ -175,9 +165,13 @@ bool IsDrawingFile(const std::string& name) {
 // "trabex FILE.dxf": the drawing window on the drawing, until the user closes it.
 int OpenWindow(int argc, char** argv, const std::string& drawing) {
   if (!HasDisplay()) return Say(kExitUsage, "没有显示器（DISPLAY 或 WAYLAND_DISPLAY），不能打开绘图窗口");
-  const gui::DrawingWindowOutcome outcome =
-      gui::RunDrawingWindow(argc, argv, {drawing, "在命令行输入 TB 并回车，设计构件；确定后在图中点取起点。"});
-  if (!outcome.opened) return Say(kExitUnreadableDrawing, outcome.problem);
+  std::string problem;
+  const gui::GuiModuleEntries* front = LoadGuiModule(problem);
+  if (front == nullptr) return Say(kExitUsage, problem);
+  if (!front->runDrawingWindow(argc, argv, drawing.c_str(), "在命令行输入 TB 并回车，设计构件；确定后在图中点取起点。",
+                               problem)) {
+    return Say(kExitUnreadableDrawing, problem);
+  }
   return kExitOk;
 }
 
@@ -201,7 +195,13 @@ int Main(int argc, char** argv) {
     return Say(kExitUsage, "没有显示器时需要用 --script 给出对话框操作");
   }
   if (!gui && line.script.empty()) return Say(kExitUsage, "--headless 需要用 --script 给出对话框操作");
-  Run run(line, std::move(std::get<0>(actions)), gui);
+  const gui::GuiModuleEntries* front = nullptr;
+  if (gui || !line.png.empty()) {
+    std::string problem;
+    front = LoadGuiModule(problem);
+    if (front == nullptr) return Say(kExitUsage, problem);
+  }
+  Run run(line, std::move(std::get<0>(actions)), gui, front);
   return run.Execute(argc, argv);
 }
 
