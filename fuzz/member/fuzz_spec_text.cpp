@@ -1,4 +1,4 @@
-// Arbitrary bytes as a drawing text, a spec handed in from outside and a remembered member name.
+// Arbitrary bytes as a drawing text, a section text handed in from outside and a remembered member name.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,12 +20,12 @@ void CheckNormalized(std::string_view text) {
   using namespace bexel::member;
   const std::string spec = NormalizeSpecText(text);
   if (spec.empty()) return;
-  // A spec found in a drawing can be picked from the list and applied.
+  // A section text found in a drawing can be picked from the list and applied.
   const std::optional<std::string> prepared = PrepareListSpec(spec);
   Require(prepared.has_value());
   const AppliedSpec applied = ParseAppliedSpec(*prepared);
   Require(!applied.name.empty() && applied.name.size() <= 2);
-  // Without exponents and signs the section spec reads back as itself.
+  // Without exponents and signs the section text reads back as itself.
   if (spec.find_first_of("E+-") == std::string::npos) Require(NormalizeSpecText(spec) == spec);
 }
 

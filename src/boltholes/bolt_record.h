@@ -42,7 +42,7 @@ enum Field : std::size_t {
   kStiffenerLength = 22,
   kShelfThickness = 23,
   kCornerCut = 24,
-  kRecentPlates = 25,  // up to 10 specs joined by "/", newest first
+  kRecentPlates = 25,  // up to 10 section texts joined by "/", newest first
   kRecentSections = 26,
   kFieldCount = 27,
 };

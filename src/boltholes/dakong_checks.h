@@ -6,7 +6,7 @@
 // allowance, the bolt and the row spacings, without messages).
 //
 // A check leaves in its context what later checks, the record and the capacity figures use:
-// the normalised specs and their numbers, the drawing angle, the values that replace
+// the normalised section texts and their numbers, the drawing angle, the values that replace
 // unavailable stiffener inputs, the hole allowance with one decimal and the accepted spacings
 // of both groups.
 #include <functional>

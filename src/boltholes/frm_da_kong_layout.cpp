@@ -1,7 +1,7 @@
 // The controls of the bolt-hole dialog (kinds, names, captions, places in twips, tips, longest
 // texts) and their design-time values.
 //
-// Left: the plate and section specs, b1 and b2, slope and magnification, joint type, position,
+// Left: the plate and section texts, b1 and b2, slope and magnification, joint type, position,
 // hole symbol, stiffeners, bolt, hole allowance, drawing number and text height, shelf plate
 // and corner cut; the two spacing frames with their sums and overhangs; the capacity block; the
 // buttons. Right: the picture of the joint type, 456 x 496 pixels.

@@ -1,6 +1,6 @@
 #pragma once
-// The end-plate and section spec texts of the bolt-hole dialog ("20x240x900", "700x180x6x8"):
-// how a typed text is normalised and split, and the list of recently used specs kept for each
+// The end-plate and section texts of the bolt-hole dialog ("20x240x900", "700x180x6x8"):
+// how a typed text is normalised and split, and the list of recently used section texts kept for each
 // combo box.
 #include <string>
 #include <string_view>

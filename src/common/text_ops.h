@@ -8,7 +8,7 @@
 
 namespace bexel {
 
-// The separator of the member result, the settings record and the section spec set line.
+// The separator of the member result, the settings record and the section list line.
 inline constexpr char kFieldSeparator = '\x01';
 
 // The text without the characters that would break a stored record or data-file line: the

@@ -3,7 +3,7 @@
 //
 // 1. shouhg38 with the host; gh6ds3g5 with the dimension scale.
 // 2. jkdf4u with the text colour, width factor and layer. While the dialog answers "2"
-//    ("屏幕选取"), the user picks a spec text in the drawing and jkdf4u runs again with it
+//    ("屏幕选取"), the user picks a section text in the drawing and jkdf4u runs again with it
 //    (with "" when the pick was cancelled, so the dialog comes back unchanged).
 // 3. A cancelled dialog ends the command. Otherwise the user picks the member's start point,
 //    and its end point when the dialog fixed no length (see member_placement.h).

@@ -1,6 +1,6 @@
 #pragma once
 // The Picker of interactive runs on a terminal: a point is typed as "x,y" (or "x y", "x，y"), a
-// text is chosen by its number from the drawing's spec texts or typed out; an empty line or end
+// text is chosen by its number from the drawing's section texts or typed out; an empty line or end
 // of input cancels. When the input is no terminal and ends before a point was given, the user
 // could not be asked: that is an error (a RuntimeError naming --pick), not a cancel.
 #include <functional>
@@ -38,7 +38,7 @@ class TerminalPicker : public Picker {
 // allowed; nothing otherwise.
 std::optional<Point> ParsePointText(std::string_view text);
 
-// The texts of the drawing's model space that look like section specs (a letter, digit or "("
+// The texts of the drawing's model space that look like section texts (a letter, digit or "("
 // first, then at least three "x" or "X" between digits), in drawing order, each once.
 std::vector<std::string> SpecTextsInDrawing(host::Document& document);
 

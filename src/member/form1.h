@@ -1,16 +1,16 @@
 #pragma once
-// The member dialog: the inputs of one welded H-section member, the section spec set, the preview area
-// and the exits (confirm, cancel, pick a spec on screen).
+// The member dialog: the inputs of one welded H-section member, the section list, the preview area
+// and the exits (confirm, cancel, pick a section text on screen).
 //
 // The handlers are split by job: form1_layout.cpp (controls and their design-time state),
 // form1_load.cpp (load, restore, unload), form1_exits.cpp (confirm, cancel, close box, pick on
 // screen), form1_types.cpp (the type switch), form1_options.cpp (check boxes and the rules
-// between inputs), form1_spec.cpp (spec texts and the section spec set), form1_preview.cpp (redraw and
+// between inputs), form1_spec.cpp (section texts and the section list), form1_preview.cpp (redraw and
 // error banner), form1_preview_inputs.cpp (what the preview draws, read from the inputs),
 // form1_view.cpp (zoom, pan, the wheel and the topmost start), form1_keys.cpp (key filters and
 // the label exchanges), form1_controls.cpp (control access and the adapter the checks read).
 //
-// The decisions live in the logic files of this folder (checks, spec texts, records, names,
+// The decisions live in the logic files of this folder (checks, section texts, records, names,
 // restore rules, key filters); the dialog only moves values between them and its controls.
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ namespace bexel::member {
 
 inline constexpr std::string_view kForm1Caption = "Trabex V1.0";
 inline constexpr std::string_view kForm1MessageTitle = "Trabex";
-// The named selection set through which the drawing's texts are read into the section spec set.
+// The named selection set through which the drawing's texts are read into the section list.
 inline constexpr std::string_view kSpecSelectionSet = "qad#%hg";
 // The title of the box that reports a failure while the error banner is drawn.
 inline constexpr std::string_view kBannerFailureTitle = "请完善参数";
@@ -40,7 +40,7 @@ class Form1 : public forms::Dialog {
   explicit Form1(forms::Ui& ui);
   ~Form1() override;
 
-  // Applies a section spec text ("H400~300x200x6x10/12") to the section inputs and redraws;
+  // Applies a section text ("H400~300x200x6x10/12") to the section inputs and redraws;
   // loads the dialog first when needed. A text with fewer than four parts raises the
   // subscript error before any input changes. Returns true when it ran to its end.
   bool JiShiGX(std::string_view s);
@@ -123,10 +123,10 @@ class Form1 : public forms::Dialog {
   void ListMouseUp(const forms::MouseEvent& event);
   void ReadSpecsFromDrawing();
   std::shared_ptr<host::SelectionSet> SpecSelection();
-  // Shows the section spec set in the list with `selected` selected, without firing the list's Click.
+  // Shows the section list in the list with `selected` selected, without firing the list's Click.
   void ShowSpecSet(int selected);
   void SelectListQuietly(int index);
-  // The list's selection and buttons after a redraw that found the section spec text `spec` valid.
+  // The list's selection and buttons after a redraw that found the section text `section text` valid.
   void SyncSpecList(const std::string& spec);
 
   // form1_preview.cpp

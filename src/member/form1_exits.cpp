@@ -1,5 +1,5 @@
 // The ways out of the member dialog: confirm (checks, record, result, data file), cancel, the
-// close box (see OnQueryUnload), "屏幕选取", which hides the dialog so that a spec text can be
+// close box (see OnQueryUnload), "屏幕选取", which hides the dialog so that a section text can be
 // picked in the drawing, and the help button, which opens the help dialog over it.
 #include <variant>
 
@@ -14,7 +14,7 @@
 namespace bexel::member {
 namespace {
 
-// The result that hands the dialog back for a spec picked on screen.
+// The result that hands the dialog back for a section text picked on screen.
 constexpr std::string_view kPickOnScreenResult = "2";
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Typing and clicking helpers of the member dialog: the key filter of each input (a dropped key
-// beeps), the capitals of the section spec name, and the labels whose click exchanges the values of the
+// beeps), the capitals of the section text name, and the labels whose click exchanges the values of the
 // two member ends.
 #include "common/text_ops.h"
 #include "member/form1.h"

@@ -1,8 +1,8 @@
 // The controls of the member dialog: kinds, names, captions, tool tips and positions (twips, in
 // their container), then the initial values of the input table and the design-time state.
 //
-// Left half: type, spec text, section and options, the two end plates, the connections, the
-// detail drawing, the buttons and the section spec set. Right half: the 486-pixel preview with the zoom
+// Left half: type, section text, section and options, the two end plates, the connections, the
+// detail drawing, the buttons and the section list. Right half: the 486-pixel preview with the zoom
 // bar, the restore button and the three weight labels under it.
 #include <iterator>
 #include <string>
@@ -32,7 +32,7 @@ constexpr forms::ControlPlace kPlaces[] = {
     {K::OptionButton, "optType", 1, "柱 ", {"Frame1", 0}, 1350, 210, 1100, kRowHeight},
     {K::OptionButton, "optType", 2, "柱式梁", {"Frame1", 0}, 2550, 210, 1100, kRowHeight},
     {K::OptionButton, "optType", 3, "山墙柱", {"Frame1", 0}, 3750, 210, 1100, kRowHeight},
-    // Spec text and spec name.
+    // Spec text and section text name.
     {K::TextBox, "txtGuiGe", F, "", {}, 75, 615, 2835, kRowHeight},
     {K::CommandButton, "cmdReadGuiGe", F, "屏幕选取", {}, 2955, 600, 990, 300, 1, 0, 0, "屏幕选取一个规格"},
     {K::Label, "lbGJM", F, "规格名", {}, 3990, 645, 540, kLabelHeight},

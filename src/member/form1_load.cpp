@@ -1,5 +1,5 @@
 // The life of the member dialog: construction, load (the data file, the restore of the last
-// confirmed member, the section spec set, the named selection set), activation and unload.
+// confirmed member, the section list, the named selection set), activation and unload.
 #include <filesystem>
 
 #include "common/data_file.h"
@@ -76,7 +76,7 @@ void Form1::ReadDataFile() {
     }
     ApplyRestorePlan(*plan);
   } else {
-    // Only the settings fall back to their defaults: the file and its spec set line stay (the
+    // Only the settings fall back to their defaults: the file and its section list line stay (the
     // next confirm writes the file anew).
     ApplyUnusableRecordDefaults();
   }

@@ -1,5 +1,5 @@
 // The redraw of the member dialog: the live checks, then either the error banner of the first
-// failure or a fresh picture with the section spec text written back, the section spec list kept in step, the
+// failure or a fresh picture with the section text written back, the section text list kept in step, the
 // member drawn with its weights and text outlines, and the buttons that need a valid member.
 #include <cmath>
 #include <exception>
@@ -53,7 +53,7 @@ void Form1::Redraw() {
 }
 
 // A second value counts while its box is checked and its input is available: a gable column
-// keeps the boxes' values but has no second depth, width or flange, so its spec text names one
+// keeps the boxes' values but has no second depth, width or flange, so its section text names one
 // depth, one width and one flange, like the member the preview draws.
 std::string Form1::CurrentSpecText() const {
   const auto second = [this](std::string_view box, std::string_view input) {

@@ -1,6 +1,6 @@
-// Spec texts and the section spec set in the member dialog: applying a spec text to the section
-// inputs, picking from the list, adding, deleting, reading the specs of the drawing's texts,
-// and keeping the list's selection on the current spec.
+// Spec texts and the section list in the member dialog: applying a section text to the section
+// inputs, picking from the list, adding, deleting, reading the section texts of the drawing's texts,
+// and keeping the list's selection on the current section text.
 #include "common/error.h"
 #include "common/numbers.h"
 #include "host/interfaces/entities.h"
@@ -11,7 +11,7 @@
 namespace bexel::member {
 namespace {
 
-// The drawing texts that may hold a spec: a letter, digits, "x", digits, "x", digits, "x"...
+// The drawing texts that may hold a section text: a letter, digits, "x", digits, "x", digits, "x"...
 // (the host's wildcards: "@" a letter, "#" a digit, "*" any run, brackets one of the listed).
 constexpr std::string_view kSpecTextPattern = "@[A-Za-z0-9(]#*[Xx]##*[Xx]#*[Xx]#*";
 
@@ -98,7 +98,7 @@ void Form1::ListMouseUp(const forms::MouseEvent& event) {
   PopupMenu(Get<forms::MenuItem>("mnuList"));
 }
 
-// Every text of the drawing that holds a spec goes to the front of the set, unless the set has
+// Every text of the drawing that holds a section text goes to the front of the set, unless the set has
 // it already. A host failure is reported; what was read before it stays.
 void Form1::ReadSpecsFromDrawing() {
   const std::shared_ptr<host::SelectionSet> selection = SpecSelection();

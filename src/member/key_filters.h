@@ -20,7 +20,7 @@ enum class KeyFilter {
 KeyFilter KeyFilterFor(std::string_view control);
 
 // True when the key is accepted, false when it must be dropped (and the beep sound). The
-// spec-name filter rewrites a lower-case letter into its capital before deciding.
+// section text-name filter rewrites a lower-case letter into its capital before deciding.
 bool FilterKey(KeyFilter filter, char32_t& key);
 
 // The filter of the plain number inputs (heights, widths, thicknesses, lengths, counts).

@@ -97,7 +97,7 @@ std::string JoinLastNames(const LastNames& names);
 // field is split at single blanks and its first four pieces taken.
 std::optional<LastNames> SplitLastNames(std::string_view field);
 
-// The member result: the untrimmed spec text, fields 1 to 56 of the settings, "1" when the
+// The member result: the untrimmed section text, fields 1 to 56 of the settings, "1" when the
 // slope is to be dimensioned (chkDimPoDu enabled and checked) else "0", and "1".
 std::vector<std::string> MemberResultFields(std::string_view specText, const MemberSettings& settings,
                                             bool dimSlopeEnabled, bool dimSlopeChecked);

@@ -1,5 +1,5 @@
 #pragma once
-// The spec set: the specs the user keeps at hand, newest first, at most 20, no two equal when
+// The section list: the section texts the user keeps at hand, newest first, at most 20, no two equal when
 // compared without regard to case. It is stored as one line of the data file, the entries
 // joined by the field separator.
 #include <cstddef>
@@ -36,7 +36,7 @@ class SpecSet {
   // more than 20.
   AddOutcome Add(std::string_view text);
 
-  // Specs read from the texts of a drawing, in the order found: each that normalises to a spec
+  // Specs read from the texts of a drawing, in the order found: each that normalises to a section text
   // not yet in the set becomes entry 0; afterwards the set is cut to 20. Returns how many were
   // inserted.
   std::size_t AddDrawingTexts(const std::vector<std::string>& texts);
@@ -57,7 +57,7 @@ class SpecSet {
   std::vector<std::string> entries_;
 };
 
-// The buttons and the selection of the list after a redraw that found the current spec valid.
+// The buttons and the selection of the list after a redraw that found the current section text valid.
 struct SpecListState {
   int selected = -1;               // list index to select, -1 for none
   bool addEnabled = true;          // cmdAdd

@@ -36,7 +36,7 @@ class clsBexel {
   bool dfhrstas();
 
   // Opens the member dialog: keeps the colour, width factor and layer of the texts it writes,
-  // applies the section spec text `s` unless it is empty (to the dialog still loaded after "屏幕选取",
+  // applies the section text `s` unless it is empty (to the dialog still loaded after "屏幕选取",
   // or to a freshly loaded one), shows the dialog modally and returns its result split at the
   // field separator. A cancelled dialog gives no elements; "屏幕选取" gives the one field "2".
   std::vector<std::string> jkdf4u(const std::optional<host::TrueColor>& Col, float Sc, const std::string& La,

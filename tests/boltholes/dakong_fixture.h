@@ -13,7 +13,7 @@
 
 namespace bexel::boltholes::testing {
 
-// The record the default dialog returns (with no spec history).
+// The record the default dialog returns (with no section history).
 inline constexpr std::string_view kDefaultRecord =
     "20x240x900|700x180x6x8|60|60|10,0.099668652491162|10|1|1|0|0|1|1|1|2|24|0.55|0.5|3|300|"
     "50,100,100,100|50,100,100,100|8|100|24|40|20x240x900|700x180x6x8";

@@ -1,6 +1,6 @@
 // The record through the settings file: confirm and reopen restores every control; a malformed
 // file is deleted and the defaults apply; a spacing list too long for the boxes is left out;
-// cancel leaves the file alone; the eleventh plate spec pushes the oldest out.
+// cancel leaves the file alone; the eleventh plate size pushes the oldest out.
 #include <filesystem>
 
 #include "boltholes/bolt_record.h"

@@ -1,4 +1,4 @@
-// The pickers: typed points and spec texts on a terminal, and queued answers that must match
+// The pickers: typed points and section texts on a terminal, and queued answers that must match
 // what the command asks for.
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(TerminalPickerTest, ChoosesASpecTextOfTheDrawingByNumberOrTakesItTyped) {
   EXPECT_EQ(picker.PickText("选择规格文字"), "H500x250x8x12");
   EXPECT_NE(out.str().find("1. H400~300x200x6x10/12"), std::string::npos);
   EXPECT_EQ(picker.PickText("选择规格文字"), "H600x300x8x14");
-  EXPECT_EQ(picker.PickText("选择规格文字"), "3");  // no third spec: the text as typed
+  EXPECT_EQ(picker.PickText("选择规格文字"), "3");  // no third section text: the text as typed
 }
 
 TEST(ScriptedPickerTest, AnswersInOrderAndRefusesAWrongOrMissingAnswer) {

@@ -1,4 +1,4 @@
-// Typing and clicking in the member dialog: key filters, capitals of the section spec name, the label
+// Typing and clicking in the member dialog: key filters, capitals of the section text name, the label
 // exchanges between the member ends, the detail-drawing switch and the confirm checks.
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 // preview's verdict is the live checks' (the confirm button enabled exactly when every check
 // passes, the banner showing exactly the first failure), and a confirmed member's record opens
 // a new dialog that shows it as the restore rules say, passes its checks and writes the
-// record's section as its spec text.
+// record's section as its section text.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -105,7 +105,7 @@ class Form1Adapter : public bexel::testing::RandomDialogAdapter {
     }
   }
 
-  // "屏幕选取" hides the dialog; the loader reads a spec text in the drawing (or none, when the
+  // "屏幕选取" hides the dialog; the loader reads a section text in the drawing (or none, when the
   // pick is cancelled) and shows the dialog again with it. A text the dialog refuses ends the
   // command there (the loader's error trap shows the error), and the dialog goes.
   void Special(forms::User& user, RandomEngine& random) override {
@@ -136,7 +136,7 @@ class Form1Adapter : public bexel::testing::RandomDialogAdapter {
 
     // The record opens a new dialog that shows what the restore rules make of it (a beam with
     // its ends exchanged, the insets and the centring as a new dialog has them), whose checks
-    // pass and whose spec text is the result's.
+    // pass and whose section text is the result's.
     const std::optional<std::vector<RestoreStep>> plan = RestorePlan(*SplitSettings(lines[0]));
     if (!plan) return "the record names no member type";
     session::Session().gResult.clear();
@@ -145,7 +145,7 @@ class Form1Adapter : public bexel::testing::RandomDialogAdapter {
     if (std::string problem = RestoredAsPlanned(again, *plan); !problem.empty()) return problem;
     if (std::string problem = VerifyShown(again); !problem.empty()) return "the reopened dialog: " + problem;
     if (!again.Enabled("cmdOk")) return "the reopened dialog cannot be confirmed";
-    // The spec text the reopened dialog writes reads back as the section it shows (its numbers
+    // The section text the reopened dialog writes reads back as the section it shows (its numbers
     // written plainly). The result's own field is the box as the user left it: typing there
     // changes no other input.
     const std::string& specText = again.Text("txtGuiGe");
@@ -156,7 +156,7 @@ class Form1Adapter : public bexel::testing::RandomDialogAdapter {
     const std::vector<double> shown = {number(again.Text("txtJieMian1")), number(again.Text("txtWidth1")),
                                        number(again.Text("txtFuBanHou")), number(again.Text("txtYiHou1"))};
     if (spec.name != Trim(again.Text("txtGouJianName")) || read != shown) {
-      return "the spec text " + specText + " reads back as another section";
+      return "the section text " + specText + " reads back as another section";
     }
     return "";
   }
@@ -220,8 +220,8 @@ class Form1Adapter : public bexel::testing::RandomDialogAdapter {
   static std::string VerifyShown(const Form1& form) {
     const std::optional<CheckFailure> failure = FirstFailingLiveCheck(ShownInputs(form));
     const bool ok = form.Enabled("cmdOk");
-    // A list entry that is no spec shows its own banner and holds the confirm button (the
-    // spec text box is emptied) until an input changes.
+    // A list entry that is no section text shows its own banner and holds the confirm button (the
+    // section text box is emptied) until an input changes.
     if (!failure && !ok && Banner(form) == std::vector<std::string>{std::string(kInvalidSpecMessage)}) return "";
     if (ok == failure.has_value()) {
       return std::string("the confirm button is ") + (ok ? "enabled" : "disabled") + " while the checks " +

@@ -1,4 +1,4 @@
-// The spec set in the dialog: adding, deleting, picking, the context menu, and reading the specs
+// The section list in the dialog: adding, deleting, picking, the context menu, and reading the section texts
 // of the drawing's texts through the named selection set.
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 namespace bexel::member::testing {
 namespace {
 
-constexpr const char* kShown = "H300~500x200x6x8";  // the section spec of the dialog as it first opens
+constexpr const char* kShown = "H300~500x200x6x8";  // the section text of the dialog as it first opens
 
 std::string Line(const std::vector<std::string>& entries) { return JoinText(entries, kFieldSeparator); }
 
@@ -23,7 +23,7 @@ TEST_F(Form1Test, AddingPutsTheSpecFirstAndKeepsTwentyAtMost) {
   WriteDataFile(JoinSettings(FreshRecord()), Line(stored));
   Open();
   EXPECT_EQ(ListEntries(), stored);
-  EXPECT_FALSE(Enabled("cmdDel"));  // the shown spec is not in the set
+  EXPECT_FALSE(Enabled("cmdDel"));  // the shown section text is not in the set
 
   user_->Click("cmdAdd");
   const std::vector<std::string> entries = ListEntries();
@@ -64,7 +64,7 @@ TEST_F(Form1Test, PickingAnEntryAppliesItAndAnInvalidEntryShowsTheBanner) {
   EXPECT_EQ(Text("txtWidth1"), "180");
   EXPECT_EQ(Text("txtYiHou1"), "10");
   EXPECT_EQ(Text("txtGuiGe"), "H350x180x6x10");
-  EXPECT_TRUE(Enabled("cmdDel"));  // the entry is the shown spec (compared without case)
+  EXPECT_TRUE(Enabled("cmdDel"));  // the entry is the shown section text (compared without case)
 
   user_->Pick("lstGuiGe", "300x200x6x8");
   EXPECT_EQ(Banner(), std::vector<std::string>{std::string(kInvalidSpecMessage)});
@@ -77,7 +77,7 @@ TEST_F(Form1Test, PickingAnEntryAppliesItAndAnInvalidEntryShowsTheBanner) {
 TEST_F(Form1Test, DeletingNeedsASelectedEntry) {
   WriteDataFile(JoinSettings(FreshRecord()), Line({"H350x180x6x10", kShown}));
   Open();
-  EXPECT_EQ(form_->Get<forms::ListBox>("lstGuiGe").ListIndex(), 1);  // the shown spec
+  EXPECT_EQ(form_->Get<forms::ListBox>("lstGuiGe").ListIndex(), 1);  // the shown section text
   user_->Click("cmdDel");
   EXPECT_EQ(ListEntries(), std::vector<std::string>{"H350x180x6x10"});
   EXPECT_FALSE(Enabled("cmdDel"));

@@ -1,6 +1,6 @@
 // The dialog's state after a run of user actions: what a type keeps from the type before it, a
-// spec applied to a gable column, the slope dimension after the slope box is checked again,
-// reading the drawing's specs into a full set, and a stored record with a bad type.
+// section text applied to a gable column, the slope dimension after the slope box is checked again,
+// reading the drawing's section texts into a full set, and a stored record with a bad type.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -67,7 +67,7 @@ TEST_F(Form1Test, AGableColumnTakesTheDirectionOfTheSlopeItKeeps) {
 TEST_F(Form1Test, AGableColumnHasOneDepthWidthAndFlangeWhateverSpecIsApplied) {
   Open();
   user_->Click({"optType", kGableColumn});
-  // "屏幕选取" and a list entry both apply the spec through JiShiGX.
+  // "屏幕选取" and a list entry both apply the section through JiShiGX.
   ASSERT_TRUE(form_->JiShiGX("H500~300x250/200x8x12/14"));
   for (const char* second : {"txtJieMian2", "txtWidth2", "txtYiHou2"}) EXPECT_FALSE(Enabled(second)) << second;
   EXPECT_TRUE(Checked("chkJieMian"));  // the box keeps its value
@@ -121,8 +121,8 @@ TEST_F(Form1Test, ReadingTheDrawingCutsTheSetOnceAfterAllItsTexts) {
   WriteDataFile(JoinSettings(FreshRecord()), line);
   Open();
   ASSERT_EQ(ListEntries(), stored);
-  // A new spec, then the oldest entry of the set: the oldest is already there and is not
-  // added again; the one cut makes room for the new spec.
+  // A new section text, then the oldest entry of the set: the oldest is already there and is not
+  // added again; the one cut makes room for the new section text.
   auto space = session::Doc().ModelSpace();
   space->AddText("H600x250x8x10", {0, 0, 0}, 100);
   space->AddText(stored.back(), {0, 500, 0}, 100);
@@ -144,7 +144,7 @@ TEST_F(Form1Test, AStoredRecordWithoutAMemberTypeIsReportedAndTheLoadStops) {
     Open();
     ASSERT_EQ(ui_.Messages().size(), before + 1);
     EXPECT_EQ(ui_.Messages().back().text, std::string("上次保存的构件类型“") + type + "”无效，应为0～3。");
-    EXPECT_TRUE(ListEntries().empty());       // the spec set is not read
+    EXPECT_TRUE(ListEntries().empty());       // the section list is not read
     EXPECT_EQ(DataFile().size(), 2u);         // the file is kept
     EXPECT_EQ(form_->MemberType(), kColumn);  // the dialog opens as without a file
     EXPECT_TRUE(Banner().empty());

@@ -110,7 +110,7 @@ TEST_F(Jkdf4uTest, CancelAndTheCloseBoxReturnNoFieldsAndKeepNothing) {
   for (const Script& exit : exits) {
     session::Session().gResult = "stale";
     EXPECT_TRUE(Open([&](forms::User& user) {
-                  user.Click("cmdAdd");  // a change to the section spec set is kept only by a confirm
+                  user.Click("cmdAdd");  // a change to the section list is kept only by a confirm
                   exit(user);
                 }).empty());
     EXPECT_EQ(session::Session().gResult, "");
@@ -175,7 +175,7 @@ TEST_F(Jkdf4uTest, AStoredRecordOfAnotherLengthFallsBackToDefaultsAndTheSpecSetS
     WriteQuotedLines(DataPath(),
                      {JoinText(fields, kFieldSeparator), JoinText({"H300x200x6x8", "H350x180x6x10"}, kFieldSeparator)});
     Open([&](forms::User& user) {
-      EXPECT_TRUE(std::filesystem::exists(DataPath()));  // the spec set line is kept
+      EXPECT_TRUE(std::filesystem::exists(DataPath()));  // the section list line is kept
       EXPECT_EQ(user.Get<forms::ListBox>("lstGuiGe").ListCount(), 2);
       EXPECT_EQ(Dialog(user).MemberType(), member::kBeam);
       EXPECT_TRUE(user.Get<forms::OptionButton>({"optType", member::kBeam}).Value());

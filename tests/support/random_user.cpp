@@ -22,7 +22,7 @@ using forms::ControlKind;
 constexpr std::size_t kRecentActions = 40;
 constexpr int kNestedCloseTries = 8;
 
-// Pieces of rubbish a user types: signs, separators, exponents, letters of spec texts, a
+// Pieces of rubbish a user types: signs, separators, exponents, letters of section texts, a
 // Chinese character, blanks, a backspace.
 // clang-format off
 constexpr std::array<const char*, 24> kPieces = {

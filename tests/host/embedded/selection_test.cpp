@@ -7,7 +7,7 @@
 namespace bexel::host::embedded {
 namespace {
 
-// The filter the member dialog reads section spec texts with.
+// The filter the member dialog reads section texts with.
 const std::vector<int> kCodes = {0, 1};
 const std::vector<std::string> kSpecFilter = {"TEXT", "@[A-Za-z0-9(]#*[Xx]##*[Xx]#*[Xx]#*"};
 

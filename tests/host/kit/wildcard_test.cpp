@@ -11,7 +11,7 @@ struct Case {
   bool match;
 };
 
-// The filter that reads section spec texts out of a drawing.
+// The filter that reads section texts out of a drawing.
 constexpr const char* kSpecFilter = "@[A-Za-z0-9(]#*[Xx]##*[Xx]#*[Xx]#*";
 
 TEST(WildcardMatch, Cases) {
