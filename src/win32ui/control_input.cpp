@@ -101,6 +101,11 @@ LRESULT ControlWindow::Input(HWND window, UINT message, WPARAM wParam, LPARAM lP
       ReportFocus();
       return result;
     }
+    case WM_KILLFOCUS: {
+      const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+      if (field) WriteBack();  // the selection is shown no more
+      return result;
+    }
     case WM_CHAR:
     case WM_IME_CHAR:
       if (!field) break;
@@ -254,8 +259,7 @@ void ControlWindow::ReportSelection() {
 
 // A focus the model gave is no user action, nor is one coming back to the active control.
 void ControlWindow::ReportFocus() {
-  if (view_.Writing()) return;
-  if (control_.Parent().ActiveControl() == &control_) {
+  if (view_.Writing() || control_.Parent().ActiveControl() == &control_) {
     WriteBack();
     return;
   }

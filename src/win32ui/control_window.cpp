@@ -295,8 +295,11 @@ void ControlWindow::ApplyEditState() {
   const bool readOnly = (::GetWindowLongPtrW(field, GWL_STYLE) & ES_READONLY) != 0;
   if (readOnly != edit->Locked()) ::SendMessageW(field, EM_SETREADONLY, edit->Locked(), 0);
   if (WindowText(field) != text) ::SetWindowTextW(field, text.c_str());
+  // Like the platform's edit fields, a field shows its selection only while it has the focus
+  // (a combo box's field would show it always); the caret marks where the selection starts,
+  // and a focus coming in shows it again.
   const int start = Utf16Index(text, edit->SelStart());
-  const int end = Utf16Index(text, edit->SelStart() + edit->SelLength());
+  const int end = ::GetFocus() == field ? Utf16Index(text, edit->SelStart() + edit->SelLength()) : start;
   DWORD shownStart = 0;
   DWORD shownEnd = 0;
   ::SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&shownStart), reinterpret_cast<LPARAM>(&shownEnd));

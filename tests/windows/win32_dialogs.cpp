@@ -228,7 +228,7 @@ void PurlinDialog(automation_server::Win32Ui& ui) {
   Check(!dialog.Visible(), "the close box closes the purlin dialog");
 }
 
-// The short commands: a name typed, then the dialog left open by a script, which fails the
+// The short commands: a name typed and saved, then the dialog left open by a script, which fails the
 // show and still takes the window down.
 void HelpDialog(automation_server::Win32Ui& ui) {
   {
@@ -239,6 +239,7 @@ void HelpDialog(automation_server::Win32Ui& ui) {
       Check(user.Get<forms::EditControl>({"txtNm", 0}).Text() == "HG", "a short name typed reaches the model");
       d.CheckWindowsFollowModel();
       d.Screenshot("help.png");
+      d.Click("cmdSave");
       d.Click("cmdClose");
     });
     dialog.ShowModal();
