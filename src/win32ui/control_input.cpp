@@ -6,6 +6,7 @@
 #include "win32ui/control_window.h"
 #include "win32ui/gdi_convert.h"
 #include "win32ui/gdi_picture.h"
+#include "win32ui/gdi_picture_painter.h"
 #include "win32ui/wide_text.h"
 
 namespace bexel::win32ui {
@@ -193,6 +194,9 @@ void ControlWindow::PaintOwn(HWND window, HDC dc) {
   switch (control_.Kind()) {
     case ControlKind::Frame: PaintFrame(window, memory, static_cast<const forms::Frame&>(control_)); break;
     case ControlKind::PictureBox: PaintPictureBox(memory, static_cast<const forms::PictureBox&>(control_)); break;
+    case ControlKind::Image:  // the picture stretched over the control
+      PaintNamedPicture(memory, client, static_cast<const forms::Image&>(control_).PictureName());
+      break;
     default: break;
   }
   ::BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "win32ui/gdi_convert.h"
+#include "win32ui/gdi_picture_painter.h"
 #include "win32ui/wide_text.h"
 
 namespace bexel::win32ui {
@@ -118,6 +119,7 @@ void PaintDisplayList(HDC dc, const forms::DisplayList& list) {
 // corner, over the back colour and under what the code draws.
 void PaintPictureBox(HDC dc, const forms::PictureBox& picture) {
   FillBack(dc, picture.Display());
+  PaintNamedPictureAtNaturalSize(dc, picture.PictureName());
   PaintShapes(dc, picture.Display());
 }
 
