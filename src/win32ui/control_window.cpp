@@ -129,6 +129,20 @@ void ControlWindow::Create() {
   }
 }
 
+void ControlWindow::Detach() {
+  if (timerRunning_) ::KillTimer(view_.Handle(), reinterpret_cast<UINT_PTR>(this));
+  timerRunning_ = false;
+  for (const HWND handle : {edit_, window_}) {
+    if (handle == nullptr) continue;
+    ::RemoveWindowSubclass(handle, &ControlWindow::Subclass, kSubclassId);
+    ::SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+    view_.Unregister(handle);
+  }
+  edit_ = nullptr;
+  window_ = nullptr;
+  toolTip_ = nullptr;  // owned by the form's window, which destroys it
+}
+
 void ControlWindow::Destroy() {
   if (toolTip_ != nullptr) ::DestroyWindow(toolTip_);
   toolTip_ = nullptr;

@@ -37,6 +37,9 @@ class ControlWindow {
   // The window, or null for a control without one.
   HWND Handle() const { return window_; }
 
+  // Lets go of the window before the form's window takes it down with its own: the window no
+  // longer reports to this object, and the timer stops.
+  void Detach();
   // Writes the whole state of the control into the window.
   void Refresh();
   // Moves the keyboard focus to the window, as the model moved it to the control.

@@ -51,8 +51,9 @@ FormWindow::FormWindow(forms::Form& form, HWND owner) : form_(form) {
 
 FormWindow::~FormWindow() {
   form_.Changed.Disconnect(connection_);
+  for (const auto& control : controls_) control->Detach();
+  ::DestroyWindow(window_);  // with every control's window
   controls_.clear();
-  ::DestroyWindow(window_);
   std::erase(OpenWindows(), this);
 }
 
