@@ -1,6 +1,7 @@
 #include "win32ui/control_window.h"
 
 #include <algorithm>
+#include <cwctype>
 
 #include "forms/forms.h"
 #include "win32ui/gdi_convert.h"
@@ -167,6 +168,21 @@ HWND ControlWindow::EditField() const {
 
 bool ControlWindow::CanTakeFocusNow() const {
   return window_ != nullptr && control_.CanTakeFocus() && control_.IsReachable();
+}
+
+bool ControlWindow::AnswersMnemonic(wchar_t key) const {
+  const ControlKind kind = control_.Kind();
+  if (kind != ControlKind::CommandButton && kind != ControlKind::CheckBox && kind != ControlKind::OptionButton) {
+    return false;
+  }
+  if (window_ == nullptr || !control_.IsReachable()) return false;
+  const std::wstring caption = Widen(static_cast<const forms::CaptionedControl&>(control_).Caption());
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != L'&') continue;
+    if (caption[i + 1] != L'&') return std::towlower(caption[i + 1]) == std::towlower(key);
+    ++i;  // "&&" is a plain "&"
+  }
+  return false;
 }
 
 void ControlWindow::Apply(Property property) {

@@ -49,6 +49,9 @@ class ControlWindow {
   // A timer's clock ticked.
   void TimerTick();
   bool CanTakeFocusNow() const;
+  // Whether this is a reachable button, check box or option button whose caption marks `key`
+  // as its mnemonic ("确定(&O)" answers Alt+O).
+  bool AnswersMnemonic(wchar_t key) const;
 
   // Messages about this control that its parent received.
   void Command(int code);

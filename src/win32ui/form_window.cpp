@@ -245,6 +245,7 @@ bool FormWindow::TakeKey(const MSG& message) {
     MoveFocus(::GetKeyState(VK_SHIFT) < 0);
     return true;
   }
+  if (message.message == WM_SYSCHAR && PressMnemonic(static_cast<wchar_t>(message.wParam))) return true;
   // The wheel goes to what is under the pointer, not to the window with the focus: lists and
   // combo boxes scroll themselves, everything else hands it to the form.
   if (message.message == WM_MOUSEWHEEL) {
@@ -281,6 +282,16 @@ void FormWindow::MoveFocus(bool backwards) {
     next = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
   }
   order[next]->TakeFocus();  // the control reports the focus move to the model itself
+}
+
+bool FormWindow::PressMnemonic(wchar_t key) {
+  for (const auto& view : controls_) {
+    if (view->AnswersMnemonic(key)) {
+      view->Command(BN_CLICKED);
+      return true;
+    }
+  }
+  return false;
 }
 
 void FormWindow::Wheel(WPARAM wParam, LPARAM lParam) {

@@ -6,8 +6,8 @@
 //
 // The close box asks the model to close (QueryUnload with the close-box reason); the window
 // stays while the model refuses. Enter and Escape belong to the controls; Tab and Shift+Tab
-// move the focus along the order of the controls. The keyboard focus follows the form's active
-// control. Wheel turns go to the form with the pointer in the screen pixels of the form's own
+// move the focus along the order of the controls, and Alt with a caption's mnemonic clicks it. The keyboard focus
+// follows the form's active control. Wheel turns go to the form with the pointer in the screen pixels of the form's own
 // geometry. The window stays above the others while the form's topmost switch is set.
 //
 // RunModal disables the owner and runs a message loop of its own until the model hides or
@@ -69,6 +69,11 @@ class FormWindow {
   };
   bool Writing() const { return writeDepth_ > 0; }
 
+  // Messages the window takes before the controls see them (RunModal's loop hands it every
+  // message first): Tab and Shift+Tab, Alt with a caption's mnemonic (a click on that button,
+  // check box or option button), and wheel turns, which go to what is under the pointer.
+  bool TakeKey(const MSG& message);
+
   // Registers a child window (a control's window or a part of it, such as a combo box's edit
   // field) as belonging to `view`.
   void Register(HWND window, ControlWindow& view);
@@ -80,9 +85,8 @@ class FormWindow {
  private:
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  // Keys the window takes before the controls: Tab and Shift+Tab.
-  bool TakeKey(const MSG& message);
   void MoveFocus(bool backwards);
+  bool PressMnemonic(wchar_t key);
   void Follow(forms::Property property);
   void ApplySize();
   void ApplyTopMost();

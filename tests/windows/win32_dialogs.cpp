@@ -95,6 +95,12 @@ class Driver {
                    MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2));
   }
   void Close() const { ::SendMessageW(view_.Handle(), WM_CLOSE, 0, 0); }
+  // A key as the modal loop hands it over: the form's window takes it first, else the window
+  // with the focus gets it.
+  void Key(UINT message, WPARAM key) const {
+    const MSG msg{::GetFocus(), message, key, 0, 0, {0, 0}};
+    if (!view_.TakeKey(msg)) ::SendMessageW(msg.hwnd, message, key, 0);
+  }
 
   void Screenshot(const std::string& name) const {
     ::RedrawWindow(view_.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -142,7 +148,7 @@ class Driver {
 };
 
 // The member dialog as the loader opens it: the rafter of the beam example entered through
-// the windows, zoomed with the wheel over the preview, and confirmed.
+// the windows, zoomed with the wheel over the preview, and confirmed with Alt+O.
 void MemberDialog(automation_server::Win32Ui& ui) {
   ui.AddScript([](forms::User& user) {
     Driver d(user);
@@ -187,7 +193,7 @@ void MemberDialog(automation_server::Win32Ui& ui) {
     Check(user.Get<forms::HScrollBar>("HSrScale").Value() != scale, "the wheel over the preview zooms it");
     d.CheckWindowsFollowModel();
     d.Screenshot("member-zoomed.png");
-    d.Click("cmdOk");
+    d.Key(WM_SYSCHAR, L'o');  // Alt+O: 确定(&O)
   });
   plugin::clsBexel bexel(ui);
   const std::vector<std::string> fields = bexel.jkdf4u(std::nullopt, 1.0F, "0", "");
@@ -237,6 +243,13 @@ void HelpDialog(automation_server::Win32Ui& ui) {
       Driver d(user);
       d.Type({"txtNm", 0}, "HG");
       Check(user.Get<forms::EditControl>({"txtNm", 0}).Text() == "HG", "a short name typed reaches the model");
+      forms::Control* typedInto = user.form().ActiveControl();
+      d.Key(WM_KEYDOWN, VK_TAB);
+      forms::Control* next = user.form().ActiveControl();
+      Check(next != typedInto && next != nullptr && ::GetFocus() == d.Field(*next),
+            "Tab moves the focus to the next control, in the model and on the screen");
+      d.Key(WM_KEYDOWN, VK_TAB);  // Shift is not held: on again
+      Check(user.form().ActiveControl() != next, "Tab again moves on");
       d.CheckWindowsFollowModel();
       d.Screenshot("help.png");
       d.Click("cmdSave");
