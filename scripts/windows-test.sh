@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows DLL Bexel_m.dll for 64-bit and 32-bit hosts with MinGW-w64, and tests it
 # under wine: a fresh wine prefix under the build folder, regsvr32 (per user), then the
-# VBScript loader tests/windows/clsbexel.vbs run by wine's cscript, headless under xvfb-run.
+# VBScript loader tests/windows/clsbexel.vbs run by wine's cscript, headless under xvfb-run;
+# then the dialogs through the native front end (tests/windows/win32_dialogs.cpp).
 # A 32-bit DLL is tested where this machine runs 32-bit programs (wine32); otherwise it is only
 # built, and the script says so.
 #
@@ -27,7 +28,7 @@ build() {  # build <arch>: the DLL of one architecture
   local dir="$root/build/windows-$1"
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$1.cmake" >/dev/null
-  cmake --build "$dir" -j"$jobs" --target bexel_automation_server
+  cmake --build "$dir" -j"$jobs" --target bexel_automation_server bexel_win32_dialogs
 }
 
 # run_tests <arch> <wine loader> <wine prefix architecture>
@@ -76,13 +77,41 @@ run_tests() {
   echo "windows-$1: passed"
 }
 
+# run_dialogs <arch> <wine loader>: the four dialogs through the native front end in the prefix
+# run_tests made, shown under xvfb and driven through their windows; a picture of each goes to
+# build/windows-<arch>/dialogs/.
+run_dialogs() {
+  local dir="$root/build/windows-$1" loader=$2
+  local shots="$dir/dialogs" status=0
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  export WINEPREFIX="$dir/wineprefix" WINELOADER=$loader
+  # The dialogs' font (SimSun) is the CJK font installed here; without a window manager wine
+  # draws the windows' frames and captions itself.
+  for face in SimSun 宋体; do
+    "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null
+  done
+  "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+  BEXEL_MESSAGE_LOG=$("$loader" winepath -w "$shots/messages.log") \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" "$dir/tests/windows/bexel_win32_dialogs.exe" \
+    "$("$loader" winepath -w "$shots")" || status=$?
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  if [[ $status != 0 ]]; then
+    echo "windows-$1: the dialogs through the Windows front end reported $status failed check(s)" >&2
+    return 1
+  fi
+  echo "windows-$1: dialogs passed; their pictures are in $shots"
+}
+
 if [[ "${1:-}" != "--test-only" ]]; then
   build x86_64
   build i686
 fi
 run_tests x86_64 /usr/lib/wine/wine64 win64
+run_dialogs x86_64 /usr/lib/wine/wine64
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
   run_tests i686 /usr/lib/wine/wine win32
+  run_dialogs i686 /usr/lib/wine/wine
 else
   echo "windows-i686: built; not tested (this machine does not run 32-bit programs)"
 fi

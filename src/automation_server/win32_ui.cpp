@@ -7,7 +7,9 @@
 
 #include "common/error.h"
 #include "forms/form.h"
+#include "forms/menu_item.h"
 #include "host/automation/variant.h"
+#include "win32ui/form_window.h"
 
 namespace bexel::automation_server {
 namespace {
@@ -66,7 +68,45 @@ void AppendLine(const std::wstring& file, const std::string& line) {
   if (!ok || written != bytes.size()) Raise(ErrorNumber::PathFileAccess);
 }
 
+// The items of a menu as a popup menu of the system, numbered from 1 in `items`; "-" is a
+// separator.
+HMENU MakeMenu(const forms::MenuItem& menu, std::vector<forms::MenuItem*>& items) {
+  const HMENU popup = ::CreatePopupMenu();
+  for (forms::MenuItem* item : menu.Items()) {
+    if (!item->Visible()) continue;
+    const UINT enabled = item->Enabled() ? MF_ENABLED : MF_GRAYED;
+    if (item->Caption() == "-") {
+      ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+    } else if (!item->Items().empty()) {
+      ::AppendMenuW(popup, MF_POPUP | enabled, reinterpret_cast<UINT_PTR>(MakeMenu(*item, items)),
+                    Widen(item->Caption()).c_str());
+    } else {
+      items.push_back(item);
+      ::AppendMenuW(popup, MF_STRING | enabled, items.size(), Widen(item->Caption()).c_str());
+    }
+  }
+  return popup;
+}
+
+// Takes a window off the modal stack however its run ends.
+class ModalEntry {
+ public:
+  ModalEntry(std::vector<win32ui::FormWindow*>& stack, win32ui::FormWindow& window) : stack_(stack) {
+    stack_.push_back(&window);
+  }
+  ~ModalEntry() { stack_.pop_back(); }
+  ModalEntry(const ModalEntry&) = delete;
+  ModalEntry& operator=(const ModalEntry&) = delete;
+
+ private:
+  std::vector<win32ui::FormWindow*>& stack_;
+};
+
 }  // namespace
+
+void Win32Ui::AddScript(Script script) { scripts_.push_back(std::move(script)); }
+
+void Win32Ui::AddMenuChoice(std::string item) { menuChoices_.push_back(std::move(item)); }
 
 forms::MessageResult Win32Ui::MessageBox(std::string_view text, std::string_view title, forms::MessageIcon icon,
                                          forms::MessageButtons buttons) {
@@ -82,13 +122,60 @@ forms::MessageResult Win32Ui::MessageBox(std::string_view text, std::string_view
   return static_cast<forms::MessageResult>(answer);
 }
 
-void Win32Ui::ShowModal(forms::Form& /*form*/) {
-  throw RuntimeError(ErrorNumber::InvalidCall, "此版本的组件尚不能显示对话框。");
+void Win32Ui::ShowModal(forms::Form& form) {
+  std::function<void()> onShown;
+  if (!scripts_.empty()) {
+    onShown = [&form, script = std::move(scripts_.front())] {
+      forms::User user(form);
+      script(user);
+      if (form.Visible()) throw forms::UiScriptError("脚本结束时对话框仍然打开：" + form.Name());
+    };
+    scripts_.pop_front();
+  } else if (!MessageLog().empty()) {
+    throw forms::UiScriptError("脚本没有对话框 " + form.Name() + " 的操作");
+  }
+  const HWND owner = !modal_.empty() ? modal_.back()->Handle() : ::GetActiveWindow();
+  win32ui::FormWindow window(form, owner);
+  form.Show();
+  if (!form.Visible()) return;  // the form unloaded or hid itself while loading
+  {
+    ModalEntry entry(modal_, window);
+    window.RunModal(onShown);
+  }
+  if (!modal_.empty()) modal_.back()->form().Reactivate();
 }
 
 void Win32Ui::Beep() { ::MessageBeep(MB_OK); }
 
-void Win32Ui::PopupMenu(forms::Form& /*form*/, forms::MenuItem& /*menu*/) {}
+void Win32Ui::PopupMenu(forms::Form& form, forms::MenuItem& menu) {
+  if (!menuChoices_.empty() || !MessageLog().empty()) {
+    if (menuChoices_.empty()) return;  // nobody to choose: dismissed
+    const std::string choice = std::move(menuChoices_.front());
+    menuChoices_.pop_front();
+    if (choice.empty()) return;
+    for (forms::MenuItem* item : menu.Items()) {
+      if (item->Name() == choice) {
+        item->UserClick();
+        return;
+      }
+    }
+    throw forms::UiScriptError(menu.Id() + " 没有菜单项 " + choice);
+  }
+  std::vector<forms::MenuItem*> items;
+  const HMENU popup = MakeMenu(menu, items);
+  if (items.empty()) {
+    ::DestroyMenu(popup);
+    return;
+  }
+  const win32ui::FormWindow* window = win32ui::FormWindow::Of(form);
+  const HWND owner = window != nullptr ? window->Handle() : ::GetActiveWindow();
+  POINT at{};
+  ::GetCursorPos(&at);
+  const auto chosen = static_cast<std::size_t>(::TrackPopupMenu(
+      popup, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, owner, nullptr));
+  ::DestroyMenu(popup);
+  if (chosen >= 1 && chosen <= items.size()) items[chosen - 1]->UserClick();
+}
 
 std::string Win32Ui::ClipboardText() const {
   std::string text;

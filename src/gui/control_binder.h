@@ -21,8 +21,8 @@
 #include <memory>
 
 #include "forms/control.h"
+#include "forms/mouse_forwarder.h"
 #include "gui/form_view.h"
-#include "gui/mouse_forwarder.h"
 
 class QEvent;
 class QInputMethodEvent;
@@ -101,7 +101,7 @@ class ControlBinder : public QObject {
   QPointer<QLineEdit> connectedField_;
   FormView& view_;
   QTimer* timer_ = nullptr;
-  MouseForwarder mouse_;
+  forms::MouseForwarder mouse_;
   std::size_t connection_ = 0;
   int& updating_;        // the view's writes into widgets in progress
   int pressedRow_ = -1;  // a list box's current row when a button went down

@@ -1,14 +1,15 @@
 #include "gui/named_pictures.h"
 
-#include <algorithm>
+#include "gui/qt_picture_painter.h"
 
 namespace bexel::gui {
+namespace {
 
-const NamedPicture* FindNamedPicture(std::string_view name, std::span<const NamedPicture> table) {
-  if (name.empty()) return nullptr;
-  const auto found = std::find_if(table.begin(), table.end(), [name](const NamedPicture& p) { return p.name == name; });
-  return found == table.end() ? nullptr : &*found;
+forms::pictures::PictureArea AreaOf(const QRect& rect) {
+  return forms::pictures::PictureArea{rect.left(), rect.top(), rect.width(), rect.height()};
 }
+
+}  // namespace
 
 bool PaintNamedPicture(QPainter& painter, const QRect& area, std::string_view name,
                        std::span<const NamedPicture> table) {
@@ -16,7 +17,8 @@ bool PaintNamedPicture(QPainter& painter, const QRect& area, std::string_view na
   if (picture == nullptr || area.isEmpty()) return false;
   painter.save();
   painter.setClipRect(area, Qt::IntersectClip);
-  picture->draw(painter, area);
+  QtPicturePainter adapter(painter);
+  picture->draw(adapter, AreaOf(area));
   painter.restore();
   return true;
 }
@@ -24,10 +26,11 @@ bool PaintNamedPicture(QPainter& painter, const QRect& area, std::string_view na
 QImage NamedPictureImage(std::string_view name, std::span<const NamedPicture> table) {
   const NamedPicture* picture = FindNamedPicture(name, table);
   if (picture == nullptr) return {};
-  QImage image(picture->size, QImage::Format_ARGB32_Premultiplied);
+  QImage image(SizeOf(*picture), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  picture->draw(painter, image.rect());
+  QtPicturePainter adapter(painter);
+  picture->draw(adapter, AreaOf(image.rect()));
   painter.end();
   return image;
 }

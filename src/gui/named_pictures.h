@@ -1,8 +1,7 @@
 #pragma once
-// Pictures drawn in code, found by name: what an image control or a picture box shows as its
-// picture (joint illustrations, row images, command icons). The Qt view and the PNG output both
-// paint them through this one table; a dialog adds its pictures as one file in gui/pictures/
-// and one line per picture in gui/pictures/picture_table.cpp.
+// The pictures drawn in code (forms/pictures/named_pictures.h) painted with Qt: what an image
+// control or a picture box shows as its picture. The Qt view and the PNG output both paint them
+// through these functions.
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -10,21 +9,16 @@
 #include <span>
 #include <string_view>
 
+#include "forms/pictures/named_pictures.h"
+
 namespace bexel::gui {
 
-// One picture: its name, its natural size in pixels, and the function that draws it into a
-// rectangle of any size.
-struct NamedPicture {
-  std::string_view name;
-  QSize size;
-  void (*draw)(QPainter& painter, const QRect& area);
-};
+using forms::pictures::FindNamedPicture;
+using forms::pictures::NamedPicture;
+using forms::pictures::NamedPictures;
 
-// The pictures the dialogs use.
-std::span<const NamedPicture> NamedPictures();
-
-// The picture of that name in `table`, or null for an empty or unknown name.
-const NamedPicture* FindNamedPicture(std::string_view name, std::span<const NamedPicture> table = NamedPictures());
+// The natural size of a picture.
+inline QSize SizeOf(const NamedPicture& picture) { return QSize(picture.width, picture.height); }
 
 // Draws the named picture into `area`; false (nothing drawn) for an empty or unknown name.
 bool PaintNamedPicture(QPainter& painter, const QRect& area, std::string_view name,

@@ -109,7 +109,7 @@ void PaintPictureBox(QPainter& painter, const forms::PictureBox& picture, const 
   painter.setRenderHint(QPainter::Antialiasing, false);
   FillBack(painter, picture.Display(), palette);
   if (const NamedPicture* named = FindNamedPicture(picture.PictureName())) {
-    PaintNamedPicture(painter, QRect(QPoint(0, 0), named->size), named->name);
+    PaintNamedPicture(painter, QRect(QPoint(0, 0), SizeOf(*named)), named->name);
   }
   PaintShapes(painter, picture.Display(), palette);
   painter.restore();

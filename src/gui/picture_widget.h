@@ -6,8 +6,8 @@
 // the form's own geometry.
 #include <QWidget>
 
+#include "forms/mouse_forwarder.h"
 #include "forms/picture_box.h"
-#include "gui/mouse_forwarder.h"
 
 namespace bexel::gui {
 
@@ -36,7 +36,7 @@ class PictureWidget : public QWidget {
   void Follow(forms::Property property);
 
   forms::PictureBox& picture_;
-  MouseForwarder mouse_;
+  forms::MouseForwarder mouse_;
   std::size_t connection_ = 0;
 };
 

@@ -18,10 +18,10 @@ namespace {
 using forms::testing::TestForm;
 
 // A 20 × 10 test picture: its left half red, its right half left empty.
-void DrawHalfRed(QPainter& painter, const QRect& area) {
-  painter.fillRect(QRect(area.topLeft(), QSize(area.width() / 2, area.height())), Qt::red);
+void DrawHalfRed(forms::pictures::PicturePainter& painter, const forms::pictures::PictureArea& area) {
+  painter.FillRect(area.left, area.top, area.width / 2, area.height, forms::Color::Rgb(255, 0, 0));
 }
-const NamedPicture kTestTable[] = {{"half_red", {20, 10}, &DrawHalfRed}};
+const NamedPicture kTestTable[] = {{"half_red", 20, 10, &DrawHalfRed}};
 
 int OpaquePixels(const QImage& image) {
   int count = 0;
@@ -39,8 +39,41 @@ TEST(NamedPicturesTest, EveryPictureHasOneNameAndDrawsSomething) {
     EXPECT_TRUE(names.insert(picture.name).second) << "named twice";
     EXPECT_EQ(FindNamedPicture(picture.name), &picture);
     const QImage image = NamedPictureImage(picture.name);
-    ASSERT_EQ(image.size(), picture.size);
+    ASSERT_EQ(image.size(), SizeOf(picture));
     EXPECT_GT(OpaquePixels(image), 0);
+  }
+}
+
+// The pictures are described once for every front end; painted with Qt they keep the pixels
+// they had when they were drawn with QPainter directly: fills, the plate's darker edge half
+// over its fill, transparent ground.
+TEST(NamedPicturesTest, QtPaintsThePicturesWithTheirKnownPixels) {
+  testing::TestApplication();
+  struct Sample {
+    const char* picture;
+    int x;
+    int y;
+    QColor colour;
+  };
+  // clang-format off
+  const Sample samples[] = {
+      {"icon_dakonghg", 10, 10, QColor(150, 110, 40)},   // the end plate
+      {"icon_dakonghg", 12, 7, QColor(255, 255, 255)},   // a hole
+      {"icon_dakonghg", 8, 15, QColor(113, 83, 30)},     // the plate's edge over its fill
+      {"icon_trabex", 16, 16, QColor(40, 70, 140)},      // the web of the H
+      {"icon_trabex", 2, 2, QColor(0, 0, 0, 0)},         // the ground
+      {"icon_deltbs", 16, 16, QColor(200, 30, 30)},      // the cross
+      {"icon_pjbsc", 16, 20, QColor(150, 110, 40)},      // the gusset plate
+      {"LIANGL", 100, 250, QColor(225, 225, 225)},       // a beam
+      {"LIANGL", 213, 150, QColor(170, 190, 215)},       // the end plates
+      {"CS", 2, 7, QColor(30, 60, 150)},                 // the purlin's web
+      {"CS", 22, 7, QColor(110, 110, 110)},              // the column flange
+  };
+  // clang-format on
+  for (const Sample& sample : samples) {
+    SCOPED_TRACE(std::string(sample.picture) + " at " + std::to_string(sample.x) + "," + std::to_string(sample.y));
+    const QImage image = NamedPictureImage(sample.picture);
+    EXPECT_EQ(image.pixelColor(sample.x, sample.y), sample.colour);
   }
 }
 

@@ -1,65 +1,55 @@
-#include "gui/pictures/joint_pictures.h"
+#include "forms/pictures/joint_pictures.h"
 
-#include <QFont>
-#include <QPainterPath>
-#include <QPen>
-#include <QPolygonF>
-#include <QString>
 #include <cmath>
+#include <vector>
 
-#include "gui/gui_application.h"
-
-namespace bexel::gui::pictures {
+namespace bexel::forms::pictures {
 namespace {
 
-const QColor kInk(20, 20, 20);
-const QColor kPlate(170, 190, 215);
-const QColor kSteel(225, 225, 225);
-const QColor kBolt(60, 60, 60);
-const QColor kAxis(200, 40, 40);
-const QColor kDimension(0, 110, 0);
+constexpr Color kInk = Color::Rgb(20, 20, 20);
+constexpr Color kPlate = Color::Rgb(170, 190, 215);
+constexpr Color kSteel = Color::Rgb(225, 225, 225);
+constexpr Color kBolt = Color::Rgb(60, 60, 60);
+constexpr Color kAxis = Color::Rgb(200, 40, 40);
+constexpr Color kDimension = Color::Rgb(0, 110, 0);
+constexpr Color kWhite = Color::Rgb(255, 255, 255);
+
+using Outline = std::vector<Point>;
 
 class Sketch {
  public:
-  explicit Sketch(QPainter& p) : p_(p) {
-    QFont font;
-    font.setFamilies({QString::fromUtf8(kCjkFontFamily)});
-    font.setPixelSize(13);
-    p_.setFont(font);
-  }
+  explicit Sketch(PicturePainter& p) : p_(p) { p_.SetFont(13, false); }
 
-  void Fill(const QPolygonF& outline, const QColor& colour) {
-    p_.setPen(QPen(kInk, 1.4));
-    p_.setBrush(colour);
-    p_.drawPolygon(outline);
+  void Fill(const Outline& outline, Color colour) {
+    p_.SetPen(Pen{kInk, 1.4});
+    p_.SetBrush(colour);
+    p_.DrawPolygon(outline);
   }
-  void Box(double x1, double y1, double x2, double y2, const QColor& colour) {
-    Fill(QPolygonF({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}), colour);
+  void Box(double x1, double y1, double x2, double y2, Color colour) {
+    Fill(Outline{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, colour);
   }
-  void Line(QPointF a, QPointF b, const QColor& colour = kInk, double width = 1.2, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(colour, width);
-    pen.setStyle(style);
-    p_.setPen(pen);
-    p_.drawLine(a, b);
+  void Line(Point a, Point b, Color colour = kInk, double width = 1.2, LineStyle style = LineStyle::Solid) {
+    p_.SetPen(Pen{colour, width, style});
+    p_.DrawLine(a, b);
   }
-  void Axis(QPointF a, QPointF b) { Line(a, b, kAxis, 1, Qt::DashDotLine); }
+  void Axis(Point a, Point b) { Line(a, b, kAxis, 1, LineStyle::DashDot); }
   // A bolt through the plates between x1 and x2 at height y: shank, head and nut.
   void Bolt(double x1, double x2, double y) {
     Line({x1 - 10, y}, {x2 + 10, y}, kBolt, 2.2);
-    p_.setPen(QPen(kInk, 1));
-    p_.setBrush(kBolt);
-    p_.drawRect(QRectF(x1 - 10, y - 6, 8, 12));
-    p_.drawRect(QRectF(x2 + 2, y - 6, 8, 12));
+    p_.SetPen(Pen{kInk, 1});
+    p_.SetBrush(kBolt);
+    p_.DrawRect(x1 - 10, y - 6, 8, 12);
+    p_.DrawRect(x2 + 2, y - 6, 8, 12);
   }
-  void Text(QPointF at, const char* text, const QColor& colour = kInk) {
-    p_.setPen(colour);
-    p_.drawText(at, QString::fromUtf8(text));
+  void Text(Point at, const char* text, Color colour = kInk) {
+    p_.SetPen(Pen{colour});
+    p_.DrawText(at, text);
   }
-  void Leader(QPointF from, QPointF to, const char* text) {
+  void Leader(Point from, Point to, const char* text) {
     Line(from, to, kInk, 0.8);
-    p_.setBrush(kInk);
-    p_.drawEllipse(from, 2, 2);
-    Text(to + QPointF(3, 4), text);
+    p_.SetBrush(kInk);
+    p_.DrawEllipse(from, 2, 2);
+    Text({to.x + 3, to.y + 4}, text);
   }
   // A vertical dimension from y1 to y2 at x, with its text beside it.
   void Dimension(double x, double y1, double y2, const char* text) {
@@ -68,17 +58,14 @@ class Sketch {
     Text({x + 6, (y1 + y2) / 2 + 5}, text, kDimension);
   }
   void Title(const char* text) {
-    QFont font = p_.font();
-    font.setPixelSize(18);
-    font.setBold(true);
-    p_.save();
-    p_.setFont(font);
+    p_.Save();
+    p_.SetFont(18, true);
     Text({16, 30}, text);
-    p_.restore();
+    p_.Restore();
   }
 
  private:
-  QPainter& p_;
+  PicturePainter& p_;
 };
 
 // The bolt rows of the sketches: one row outside and two inside each flange, as the default
@@ -106,10 +93,10 @@ void Beam(Sketch& s, double x1, double x2, double top, double bottom) {
 
 // A stiffener on an extended plate: a triangle from the plate face along the flange.
 void Stiffener(Sketch& s, double plateX, double flangeY, double reach, double height) {
-  s.Fill(QPolygonF({{plateX, flangeY}, {plateX + reach, flangeY}, {plateX, flangeY + height}}), kPlate);
+  s.Fill(Outline{{plateX, flangeY}, {plateX + reach, flangeY}, {plateX, flangeY + height}}, kPlate);
 }
 
-void BeamToBeam(QPainter& p) {
+void BeamToBeam(PicturePainter& p) {
   Sketch s(p);
   s.Title("梁梁拼接");
   const double top = 170, bottom = 350, plateTop = 110, plateBottom = 410;
@@ -132,7 +119,7 @@ void BeamToBeam(QPainter& p) {
   s.Text({270, 265}, "梁");
 }
 
-void ColumnToBeam(QPainter& p) {
+void ColumnToBeam(PicturePainter& p) {
   Sketch s(p);
   s.Title("柱梁拼接");
   const double top = 170, bottom = 350, plateTop = 110, plateBottom = 360;
@@ -160,14 +147,14 @@ void ColumnToBeam(QPainter& p) {
 }
 
 // The rafters rise at 1 in 4 towards the ridge; their end plates stand vertical.
-void Ridge(QPainter& p) {
+void Ridge(PicturePainter& p) {
   Sketch s(p);
   s.Title("屋脊拼接");
   const double depth = 150, plateTop = 130, plateBottom = 390;
   const double apex = 190;  // top of both rafters at the plates
   auto rafter = [&](double xPlate, double xFar) {
     const double drop = std::abs(xFar - xPlate) / 4;
-    QPolygonF outline({{xPlate, apex}, {xFar, apex + drop}, {xFar, apex + drop + depth}, {xPlate, apex + depth}});
+    const Outline outline{{xPlate, apex}, {xFar, apex + drop}, {xFar, apex + drop + depth}, {xPlate, apex + depth}};
     s.Fill(outline, kSteel);
     s.Line({xPlate, apex + 9}, {xFar, apex + drop + 9});
     s.Line({xPlate, apex + depth - 9}, {xFar, apex + drop + depth - 9});
@@ -189,21 +176,21 @@ void Ridge(QPainter& p) {
   s.Text({300, 300}, "梁");
 }
 
-void Paint(QPainter& painter, const QRect& area, void (*paint)(QPainter&)) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.translate(area.topLeft());
-  painter.scale(static_cast<double>(area.width()) / kJointPictureWidth,
-                static_cast<double>(area.height()) / kJointPictureHeight);
-  painter.fillRect(QRectF(0, 0, kJointPictureWidth, kJointPictureHeight), Qt::white);
+void Paint(PicturePainter& painter, const PictureArea& area, void (*paint)(PicturePainter&)) {
+  painter.Save();
+  painter.SetAntialiasing(true);
+  painter.Translate(area.left, area.top);
+  painter.Scale(static_cast<double>(area.width) / kJointPictureWidth,
+                static_cast<double>(area.height) / kJointPictureHeight);
+  painter.FillRect(0, 0, kJointPictureWidth, kJointPictureHeight, kWhite);
   paint(painter);
-  painter.restore();
+  painter.Restore();
 }
 
 }  // namespace
 
-void DrawColumnBeamJoint(QPainter& painter, const QRect& area) { Paint(painter, area, ColumnToBeam); }
-void DrawBeamBeamJoint(QPainter& painter, const QRect& area) { Paint(painter, area, BeamToBeam); }
-void DrawRidgeJoint(QPainter& painter, const QRect& area) { Paint(painter, area, Ridge); }
+void DrawColumnBeamJoint(PicturePainter& painter, const PictureArea& area) { Paint(painter, area, ColumnToBeam); }
+void DrawBeamBeamJoint(PicturePainter& painter, const PictureArea& area) { Paint(painter, area, BeamToBeam); }
+void DrawRidgeJoint(PicturePainter& painter, const PictureArea& area) { Paint(painter, area, Ridge); }
 
-}  // namespace bexel::gui::pictures
+}  // namespace bexel::forms::pictures

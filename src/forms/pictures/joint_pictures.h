@@ -4,17 +4,16 @@
 // "LIANGL" two beams spliced by their end plates, "WUJI" two rafters spliced at the ridge.
 // Each shows the end plates, the bolt rows above and below with the spacings +d00, -d00 and
 // the overhangs h1 and h2 the dialog asks for, and the stiffeners.
-#include <QPainter>
-#include <QRect>
+#include "forms/pictures/picture_painter.h"
 
-namespace bexel::gui::pictures {
+namespace bexel::forms::pictures {
 
 inline constexpr int kJointPictureWidth = 456;
 inline constexpr int kJointPictureHeight = 496;
 
 // Each draws its picture scaled into `area`.
-void DrawColumnBeamJoint(QPainter& painter, const QRect& area);  // "LIANGZHU"
-void DrawBeamBeamJoint(QPainter& painter, const QRect& area);    // "LIANGL"
-void DrawRidgeJoint(QPainter& painter, const QRect& area);       // "WUJI"
+void DrawColumnBeamJoint(PicturePainter& painter, const PictureArea& area);  // "LIANGZHU"
+void DrawBeamBeamJoint(PicturePainter& painter, const PictureArea& area);    // "LIANGL"
+void DrawRidgeJoint(PicturePainter& painter, const PictureArea& area);       // "WUJI"
 
-}  // namespace bexel::gui::pictures
+}  // namespace bexel::forms::pictures

@@ -9,21 +9,21 @@
 // so they fire the control's own events directly, again only while it is in reach.
 #include "forms/control.h"
 
-namespace bexel::gui {
+namespace bexel::forms {
 
 class MouseForwarder {
  public:
-  explicit MouseForwarder(forms::Control& control) : control_(control) {}
+  explicit MouseForwarder(Control& control) : control_(control) {}
 
   // `event.button` is the button pressed or released; in Move the buttons held.
-  void Press(const forms::MouseEvent& event);
-  void Move(const forms::MouseEvent& event);
-  void Release(const forms::MouseEvent& event, bool overControl);
-  void DoubleClick(const forms::MouseEvent& event);
+  void Press(const MouseEvent& event);
+  void Move(const MouseEvent& event);
+  void Release(const MouseEvent& event, bool overControl);
+  void DoubleClick(const MouseEvent& event);
 
  private:
-  forms::Control& control_;
+  Control& control_;
   bool inDoubleClick_ = false;
 };
 
-}  // namespace bexel::gui
+}  // namespace bexel::forms

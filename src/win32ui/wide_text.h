@@ -1,0 +1,15 @@
+#pragma once
+// UTF-8 texts of the models and the UTF-16 texts of the Windows controls, and character
+// positions between the two (the models count code points, the controls UTF-16 units).
+#include <string>
+#include <string_view>
+
+namespace bexel::win32ui {
+
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view wide);
+
+int CodePointIndex(std::wstring_view text, int utf16Index);
+int Utf16Index(std::wstring_view text, int codePointIndex);
+
+}  // namespace bexel::win32ui
