@@ -9,7 +9,16 @@
 #
 #   bash scripts/windows-test.sh              (as root it first installs the [windows] packages)
 #   bash scripts/windows-test.sh --test-only  (tests the DLLs an earlier run built)
+#   bash scripts/windows-test.sh --64         (only the 64-bit DLLs: what CI runs)
 set -euo pipefail
+test_only=0 only64=0
+for arg in "$@"; do
+  case "$arg" in
+    --test-only) test_only=1 ;;
+    --64) only64=1 ;;
+    *) echo "unknown option: $arg" >&2; exit 2 ;;
+  esac
+done
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ $(id -u) == 0 ]]; then bash "$root/scripts/install-deps.sh" --windows; fi
 if command -v ccache >/dev/null; then
@@ -152,14 +161,16 @@ run_tests() {
   echo "windows-$1: passed"
 }
 
-if [[ "${1:-}" != "--test-only" ]]; then
+if ((!test_only)); then
   build x86_64
-  build i686
+  ((only64)) || build i686
   build_host_server
 fi
 run_tests x86_64 /usr/lib/wine/wine64 win64
 run_drawing_test x86_64 /usr/lib/wine/wine64
-if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+if ((only64)); then
+  :
+elif /usr/lib/wine/wine --version >/dev/null 2>&1; then
   run_tests i686 /usr/lib/wine/wine win32
   run_drawing_test i686 /usr/lib/wine/wine
 else
