@@ -6,6 +6,7 @@
 #include <string>
 
 #include "automation_server/class_ids.h"
+#include "automation_server/com_object.h"
 #include "automation_server/dispatch_methods.h"
 #include "automation_server/module.h"
 #include "common/error.h"
@@ -36,32 +37,9 @@ bool SameName(const wchar_t* a, const wchar_t* b) {
   return *a == *b;
 }
 
-// COM interfaces have no virtual destructor: an object deletes itself in Release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class BexelObject final : public IDispatch {
+class BexelObject final : public ComObject<BexelObject, IDispatch> {
  public:
-  BexelObject() : bexel_(ModuleUi()) { AddModuleReference(); }
-  ~BexelObject() { ReleaseModuleReference(); }
-  BexelObject(const BexelObject&) = delete;
-  BexelObject& operator=(const BexelObject&) = delete;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
-      *object = static_cast<IDispatch*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&references_)); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = ::InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-  }
+  BexelObject() : ComObject(IID_IDispatch), bexel_(ModuleUi()) {}
 
   // No type information: callers bind by name.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -119,11 +97,8 @@ class BexelObject final : public IDispatch {
   }
 
  private:
-  LONG references_ = 1;
   plugin::clsBexel bexel_;
 };
-
-#pragma GCC diagnostic pop
 
 }  // namespace
 

@@ -2,38 +2,14 @@
 
 #include <new>
 
-#include "automation_server/bexel_object.h"
-#include "automation_server/module.h"
+#include "automation_server/com_object.h"
 
 namespace bexel::automation_server {
 namespace {
 
-// COM interfaces have no virtual destructor: an object deletes itself in Release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class ClassFactory final : public IClassFactory {
+class ClassFactory final : public ComObject<ClassFactory, IClassFactory> {
  public:
-  ClassFactory() { AddModuleReference(); }
-  ~ClassFactory() { ReleaseModuleReference(); }
-  ClassFactory(const ClassFactory&) = delete;
-  ClassFactory& operator=(const ClassFactory&) = delete;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory)) {
-      *object = static_cast<IClassFactory*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&references_)); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = ::InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-  }
+  explicit ClassFactory(MakeObject make) : ComObject(IID_IClassFactory), make_(make) {}
 
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
@@ -41,7 +17,7 @@ class ClassFactory final : public IClassFactory {
     if (outer != nullptr) return CLASS_E_NOAGGREGATION;
     IDispatch* made = nullptr;
     try {
-      made = NewBexelObject();
+      made = make_();
     } catch (...) {
       return E_FAIL;
     }
@@ -52,21 +28,19 @@ class ClassFactory final : public IClassFactory {
   }
   HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
     if (lock) {
-      AddModuleReference();
+      ModuleReferences::Add();
     } else {
-      ReleaseModuleReference();
+      ModuleReferences::Release();
     }
     return S_OK;
   }
 
  private:
-  LONG references_ = 1;
+  MakeObject make_;
 };
-
-#pragma GCC diagnostic pop
 
 }  // namespace
 
-IClassFactory* NewClassFactory() { return new (std::nothrow) ClassFactory(); }
+IClassFactory* NewClassFactory(MakeObject make) { return new (std::nothrow) ClassFactory(make); }
 
 }  // namespace bexel::automation_server

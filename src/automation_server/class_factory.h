@@ -1,10 +1,13 @@
 #pragma once
-// The class factory of clsBexel.
+// The class factory of an in-process server's one class: it makes each object with `make`.
 #include "host/automation/windows_headers.h"
 
 namespace bexel::automation_server {
 
+// A new object with one reference, or null when it could not be made.
+using MakeObject = IDispatch* (*)();
+
 // The factory, with one reference for the caller.
-IClassFactory* NewClassFactory();
+IClassFactory* NewClassFactory(MakeObject make);
 
 }  // namespace bexel::automation_server

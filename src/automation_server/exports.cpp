@@ -1,8 +1,10 @@
 // The entry points of an in-process automation server.
 #include "host/automation/windows_headers.h"
 
+#include "automation_server/bexel_object.h"
 #include "automation_server/class_factory.h"
 #include "automation_server/class_ids.h"
+#include "automation_server/com_object.h"
 #include "automation_server/module.h"
 #include "automation_server/registration.h"
 
@@ -23,17 +25,17 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
   if (object == nullptr) return E_POINTER;
   *object = nullptr;
   if (!IsEqualCLSID(clsid, kClsid)) return CLASS_E_CLASSNOTAVAILABLE;
-  IClassFactory* factory = NewClassFactory();
+  IClassFactory* factory = NewClassFactory(&NewBexelObject);
   if (factory == nullptr) return E_OUTOFMEMORY;
   const HRESULT result = factory->QueryInterface(iid, object);
   factory->Release();
   return result;
 }
 
-STDAPI DllCanUnloadNow() { return ModuleInUse() ? S_FALSE : S_OK; }
+STDAPI DllCanUnloadNow() { return ModuleReferences::InUse() ? S_FALSE : S_OK; }
 
-STDAPI DllRegisterServer() { return RegisterServer(ModuleInstance()); }
+STDAPI DllRegisterServer() { return RegisterServer(ModuleInstance(), kBexelClass); }
 
-STDAPI DllUnregisterServer() { return UnregisterServer(); }
+STDAPI DllUnregisterServer() { return UnregisterServer(kBexelClass); }
 
 }  // extern "C"

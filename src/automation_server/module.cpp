@@ -1,8 +1,8 @@
 #include "automation_server/module.h"
 
-#include <atomic>
 #include <memory>
 
+#include "automation_server/dialog_script_ui.h"
 #include "automation_server/win32_ui.h"
 #include "host/automation/platform_services.h"
 #include "session/session.h"
@@ -11,18 +11,17 @@ namespace bexel::automation_server {
 namespace {
 
 HINSTANCE gInstance = nullptr;
-std::atomic<long> gReferences{0};
 
 }  // namespace
 
 void SetModuleInstance(HINSTANCE instance) { gInstance = instance; }
 HINSTANCE ModuleInstance() { return gInstance; }
 
-void AddModuleReference() { ++gReferences; }
-void ReleaseModuleReference() { --gReferences; }
-bool ModuleInUse() { return gReferences.load() != 0; }
-
 forms::Ui& ModuleUi() {
+  if (DialogScriptRequested()) {
+    static DialogScriptUi scripted;
+    return scripted;
+  }
   static Win32Ui ui;
   return ui;
 }

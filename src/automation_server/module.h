@@ -1,7 +1,6 @@
 #pragma once
-// What the DLL keeps for the whole process: its instance handle, the count of live objects and
-// server locks that DllCanUnloadNow asks for, the user interface its dialogs and messages show
-// through, and the platform services the session is given once.
+// What the DLL keeps for the whole process: its instance handle, the user interface its
+// dialogs and messages show through, and the platform services the session is given once.
 #include "host/automation/windows_headers.h"
 
 #include "forms/ui.h"
@@ -11,12 +10,8 @@ namespace bexel::automation_server {
 void SetModuleInstance(HINSTANCE instance);
 HINSTANCE ModuleInstance();
 
-// Objects and server locks; the DLL may unload when both are 0.
-void AddModuleReference();
-void ReleaseModuleReference();
-bool ModuleInUse();
-
-// The user interface of the process, and the session's registry and desktop, set up on first use.
+// The user interface of the process (the headless scripted one when BEXEL_DIALOG_SCRIPT is
+// set, see dialog_script_ui.h), and the session's registry and desktop, set up on first use.
 forms::Ui& ModuleUi();
 void PrepareSession();
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "automation_server/class_ids.h"
-
 namespace bexel::automation_server {
 namespace {
 
@@ -36,35 +34,32 @@ std::wstring ModulePath(HINSTANCE module) {
 
 }  // namespace
 
-HRESULT RegisterServer(HINSTANCE module) {
+HRESULT RegisterServer(HINSTANCE module, const ClassIdentity& identity) {
   const std::wstring path = ModulePath(module);
   if (path.empty()) return HRESULT_FROM_WIN32(::GetLastError());
-  const std::wstring progId = kClassesRoot + kProgId;
-  const std::wstring clsid = kClassesRoot + L"CLSID\\" + kClsidText;
+  const std::wstring progId = kClassesRoot + identity.progId;
+  const std::wstring clsid = kClassesRoot + L"CLSID\\" + identity.clsidText;
   const struct {
     std::wstring key;
     const wchar_t* name;
     std::wstring value;
   } values[] = {
-      {progId, nullptr, kClassName},
-      {progId + L"\\CLSID", nullptr, kClsidText},
-      {clsid, nullptr, kClassName},
-      {clsid + L"\\ProgID", nullptr, kProgId},
-      {clsid + L"\\InprocServer32", nullptr, path},
-      {clsid + L"\\InprocServer32", L"ThreadingModel", L"Apartment"},
+      {progId, nullptr, identity.className},        {progId + L"\\CLSID", nullptr, identity.clsidText},
+      {clsid, nullptr, identity.className},         {clsid + L"\\ProgID", nullptr, identity.progId},
+      {clsid + L"\\InprocServer32", nullptr, path}, {clsid + L"\\InprocServer32", L"ThreadingModel", L"Apartment"},
   };
   for (const auto& value : values) {
     if (const LONG status = SetValue(value.key, value.name, value.value); status != ERROR_SUCCESS) {
-      UnregisterServer();
+      UnregisterServer(identity);
       return HRESULT_FROM_WIN32(status);
     }
   }
   return S_OK;
 }
 
-HRESULT UnregisterServer() {
-  const std::wstring progId = kClassesRoot + kProgId;
-  const std::wstring clsid = kClassesRoot + L"CLSID\\" + kClsidText;
+HRESULT UnregisterServer(const ClassIdentity& identity) {
+  const std::wstring progId = kClassesRoot + identity.progId;
+  const std::wstring clsid = kClassesRoot + L"CLSID\\" + identity.clsidText;
   for (const std::wstring& key : {progId, clsid}) {
     const LONG status = ::RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
     if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) return HRESULT_FROM_WIN32(status);
