@@ -18,7 +18,7 @@ namespace bexel::host::embedded {
 #if defined(BEXEL_ENTITY_MEMORY_FROM_HEAP)
 
 void* AllocateEntityMemory(std::size_t size) { return ::operator new(size); }
-void FreeEntityMemory(void* memory, std::size_t size) noexcept { ::operator delete(memory, size); }
+void FreeEntityMemory(void* memory, std::size_t /*size*/) noexcept { ::operator delete(memory); }
 
 #else
 
@@ -104,7 +104,7 @@ void* AllocateEntityMemory(std::size_t size) {
 
 void FreeEntityMemory(void* memory, std::size_t size) noexcept {
   if (memory == nullptr) return;
-  if (size == 0 || size > kLargest) return ::operator delete(memory, size);
+  if (size == 0 || size > kLargest) return ::operator delete(memory);
   ThePool().Free(memory, size);
 }
 

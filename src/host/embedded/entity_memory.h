@@ -33,7 +33,8 @@ struct EntityAllocator {
   }
   void deallocate(T* p, std::size_t n) noexcept {
     if constexpr (alignof(T) > kEntityMemoryAlignment) {
-      ::operator delete(p, n * sizeof(T), std::align_val_t(alignof(T)));
+      static_cast<void>(n);
+      ::operator delete(p, std::align_val_t(alignof(T)));
     } else {
       FreeEntityMemory(p, n * sizeof(T));
     }
