@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <numbers>
-#include <set>
+#include <unordered_set>
 
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
@@ -199,7 +199,7 @@ class DimensionCollector final : public EntityVisitor {
 
 DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
   DimensionCollector collector;
-  std::set<std::string> used;
+  std::unordered_set<std::string> used;  // upper-case block names
   for (const auto& block : drawing.Blocks()) {
     used.insert(UpperAscii(block->Name()));
     for (const auto& entity : block->Entities()) entity->Accept(collector);
@@ -221,7 +221,8 @@ DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
     plan.index.emplace(&collector.found[i]->AsDrawingEntity(), i);
   }
   // The blocks the dimensions were read with keep their names and handles, once each.
-  std::set<Handle> claimed;
+  std::unordered_set<Handle> claimed;
+  claimed.reserve(drawing.dimensionBlocks.size() * 8);
   std::vector<bool> kept(plan.blocks.size(), false);
   for (std::size_t i = 0; i < collector.found.size(); ++i) {
     const DrawingEntity& entity = collector.found[i]->AsDrawingEntity();
