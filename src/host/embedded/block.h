@@ -48,7 +48,8 @@ class BlockImpl final : public host::Block, public std::enable_shared_from_this<
   bool IsLayout() const;      // model space or paper space
   bool IsPaperSpace() const;  // a paper space layout: its entities carry the paper space flag
   const std::vector<std::shared_ptr<DrawingEntity>>& Entities() const { return entities_; }
-  void Append(std::shared_ptr<DrawingEntity> entity);  // takes ownership, no checks
+  void Append(std::shared_ptr<DrawingEntity> entity);            // takes ownership, no checks
+  void Reserve(std::size_t count) { entities_.reserve(count); }  // room for that many in all
   void Remove(DrawingEntity& entity);
   void Orphan();  // the drawing is gone
   Drawing& drawing() const;

@@ -6,6 +6,7 @@
 #include "host/embedded/dimension_geometry.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/entity_kinds.h"
+#include "host/embedded/entity_memory.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -14,7 +15,7 @@ namespace {
 template <class T, class Data>
 std::shared_ptr<T> Create(BlockImpl& block, Data data) {
   Drawing& drawing = block.drawing();
-  auto entity = std::make_shared<T>(drawing, std::move(data));
+  auto entity = MakeEntity<T>(drawing, std::move(data));
   entity->handle = drawing.AllocateHandle();
   block.Append(entity);
   return entity;

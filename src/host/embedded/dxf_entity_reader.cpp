@@ -8,6 +8,7 @@
 #include "host/embedded/dimension_geometry.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/entity_kinds.h"
+#include "host/embedded/entity_memory.h"
 
 namespace bexel::host::embedded {
 namespace {
@@ -24,8 +25,8 @@ double Modelled(double value) {
 
 class TagReader {
  public:
-  TagReader(Drawing& drawing, const TagView* begin, const TagView* end)
-      : drawing_(drawing), tags_(begin), size_(static_cast<std::size_t>(end - begin)) {}
+  TagReader(Drawing& drawing, FileNames& names, const TagView* begin, const TagView* end)
+      : drawing_(drawing), names_(names), tags_(begin), size_(static_cast<std::size_t>(end - begin)) {}
 
   // Reads the tags shared by all entities; calls `own` for each other tag.
   template <class Own>
@@ -43,8 +44,8 @@ class TagReader {
         case 100:
           if (tag.value != "AcDbEntity" && !Allowed(subclasses, tag.value)) throw NotModelled{};
           break;
-        case 8: common.layer = drawing_.Shared(Text(tag)); break;
-        case 6: common.linetype = drawing_.Shared(Text(tag)); break;
+        case 8: common.layer = names_.Of(tag.value); break;
+        case 6: common.linetype = names_.Of(tag.value); break;
         case 62: common.color = static_cast<int>(TagInteger(tag)); break;
         case 370: common.lineweight = static_cast<int>(TagInteger(tag)); break;
         default:
@@ -94,6 +95,7 @@ class TagReader {
     return false;
   }
   Drawing& drawing_;
+  FileNames& names_;
   const TagView* tags_;
   std::size_t size_;
   std::size_t i_ = 0;
@@ -102,14 +104,14 @@ class TagReader {
 template <class T, class Data>
 std::shared_ptr<DrawingEntity> Make(Drawing& drawing, const TagReader& reader, const CommonProperties& common,
                                     Data data) {
-  auto entity = std::make_shared<T>(drawing, std::move(data));
+  auto entity = MakeEntity<T>(drawing, std::move(data));
   entity->common = common;
   entity->handle = reader.handle;  // 0: the reader gives it one when the whole file is read
   return entity;
 }
 
-std::shared_ptr<DrawingEntity> ReadLine(Drawing& drawing, Span tags) {
-  TagReader r(drawing, tags.first, tags.second);
+std::shared_ptr<DrawingEntity> ReadLine(Drawing& drawing, FileNames& names, Span tags) {
+  TagReader r(drawing, names, tags.first, tags.second);
   LineData d;
   CommonProperties c = r.Read({"AcDbLine"}, [&](const TagView& tag) {
     if (tag.code == 10)
@@ -123,8 +125,8 @@ std::shared_ptr<DrawingEntity> ReadLine(Drawing& drawing, Span tags) {
   return Make<LineImpl>(drawing, r, c, d);
 }
 
-std::shared_ptr<DrawingEntity> ReadPolyline(Drawing& drawing, Span tags) {
-  TagReader r(drawing, tags.first, tags.second);
+std::shared_ptr<DrawingEntity> ReadPolyline(Drawing& drawing, FileNames& names, Span tags) {
+  TagReader r(drawing, names, tags.first, tags.second);
   PolylineData d;
   long count = -1;
   CommonProperties c = r.Read({"AcDbPolyline"}, [&](const TagView& tag) {
@@ -150,8 +152,8 @@ std::shared_ptr<DrawingEntity> ReadPolyline(Drawing& drawing, Span tags) {
   return Make<PolylineImpl>(drawing, r, c, std::move(d));
 }
 
-std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, Span tags) {
-  TagReader r(drawing, tags.first, tags.second);
+std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, FileNames& names, Span tags) {
+  TagReader r(drawing, names, tags.first, tags.second);
   TextData d;
   d.style = "Standard";
   int horizontal = 0, vertical = 0;
@@ -193,8 +195,8 @@ std::shared_ptr<DrawingEntity> ReadText(Drawing& drawing, Span tags) {
   return Make<TextImpl>(drawing, r, c, std::move(d));
 }
 
-std::shared_ptr<DrawingEntity> ReadPoint(Drawing& drawing, Span tags) {
-  TagReader r(drawing, tags.first, tags.second);
+std::shared_ptr<DrawingEntity> ReadPoint(Drawing& drawing, FileNames& names, Span tags) {
+  TagReader r(drawing, names, tags.first, tags.second);
   PointData d;
   CommonProperties c = r.Read({"AcDbPoint"}, [&](const TagView& tag) {
     switch (tag.code) {
@@ -207,8 +209,8 @@ std::shared_ptr<DrawingEntity> ReadPoint(Drawing& drawing, Span tags) {
   return Make<PointImpl>(drawing, r, c, d);
 }
 
-std::shared_ptr<DrawingEntity> ReadInsert(Drawing& drawing, Span tags) {
-  TagReader r(drawing, tags.first, tags.second);
+std::shared_ptr<DrawingEntity> ReadInsert(Drawing& drawing, FileNames& names, Span tags) {
+  TagReader r(drawing, names, tags.first, tags.second);
   BlockReferenceData d;
   CommonProperties c = r.Read({"AcDbBlockReference"}, [&](const TagView& tag) {
     switch (tag.code) {
@@ -249,8 +251,8 @@ void ReadScaleOverrides(const TagReader& r, std::size_t from, DimensionData& d) 
 
 bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, Span tags, std::string& block) {
-  TagReader r(drawing, tags.first, tags.second);
+std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, FileNames& names, Span tags, std::string& block) {
+  TagReader r(drawing, names, tags.first, tags.second);
   DimensionData d;
   long flags = -1;
   Point3 textMiddle;
@@ -304,8 +306,8 @@ std::shared_ptr<DrawingEntity> ReadDimension(Drawing& drawing, Span tags, std::s
   return Make<DimRotatedImpl>(drawing, r, c, std::move(d));
 }
 
-std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, std::string_view type, Span tags) {
-  TagReader r(drawing, tags.first, tags.second);
+std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, FileNames& names, std::string_view type, Span tags) {
+  TagReader r(drawing, names, tags.first, tags.second);
   CommonProperties common;
   for (const TagView* tag = tags.first; tag != tags.second; ++tag) {
     if (tag->code == 0) break;
@@ -313,9 +315,9 @@ std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, std::string_view ty
       if (tag->code == 5 && r.handle == 0)
         r.handle = ParseHandle(tag->value);
       else if (tag->code == 8)
-        common.layer = drawing.Shared(r.Text(*tag));
+        common.layer = names.Of(tag->value);
       else if (tag->code == 6)
-        common.linetype = drawing.Shared(r.Text(*tag));
+        common.linetype = names.Of(tag->value);
       else if (tag->code == 62)
         common.color = static_cast<int>(TagInteger(*tag));
       else if (tag->code == 370)
@@ -326,7 +328,7 @@ std::shared_ptr<DrawingEntity> ReadForeign(Drawing& drawing, std::string_view ty
       if (tag->code == 6) common.linetype = drawing.Shared(drawing.DecodeOrKeep(tag->value));
     }
   }
-  auto entity = std::make_shared<ForeignEntity>(drawing, std::string(type), OwnTags(tags.first, tags.second));
+  auto entity = MakeEntity<ForeignEntity>(drawing, std::string(type), OwnTags(tags.first, tags.second));
   entity->common = common;
   entity->original = common;
   entity->handle = r.handle;
@@ -351,27 +353,36 @@ double RadiansOf(double degrees) {
   return radians;
 }
 
-std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, std::string_view type, const TagView* begin,
-                                          const TagView* end, std::string& dimensionBlock) {
+SharedName FileNames::Of(std::string_view fileText) {
+  if (auto found = names_.find(fileText); found != names_.end()) return found->second;
+  SharedName name = drawing_.Shared(drawing_.Decode(fileText));
+  constexpr std::size_t kMostRemembered = 4096;
+  if (names_.size() >= kMostRemembered) names_.clear();
+  names_.emplace(std::string(fileText), name);
+  return name;
+}
+
+std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, FileNames& names, std::string_view type,
+                                          const TagView* begin, const TagView* end, std::string& dimensionBlock) {
   dimensionBlock.clear();
   const Span tags{begin, end};
   try {
     for (const TagView* tag = begin; tag != end; ++tag) {
       if (tag->code == 0 || tag->code == 67 || tag->code == 102) throw NotModelled{};
     }
-    if (type == "LINE") return ReadLine(drawing, tags);
-    if (type == "LWPOLYLINE") return ReadPolyline(drawing, tags);
-    if (type == "TEXT") return ReadText(drawing, tags);
-    if (type == "POINT") return ReadPoint(drawing, tags);
-    if (type == "INSERT") return ReadInsert(drawing, tags);
-    if (type == "DIMENSION") return ReadDimension(drawing, tags, dimensionBlock);
+    if (type == "LINE") return ReadLine(drawing, names, tags);
+    if (type == "LWPOLYLINE") return ReadPolyline(drawing, names, tags);
+    if (type == "TEXT") return ReadText(drawing, names, tags);
+    if (type == "POINT") return ReadPoint(drawing, names, tags);
+    if (type == "INSERT") return ReadInsert(drawing, names, tags);
+    if (type == "DIMENSION") return ReadDimension(drawing, names, tags, dimensionBlock);
   } catch (const NotModelled&) {
   } catch (const std::exception&) {
     // a value the model cannot hold (a bad number, bytes that are no text in the code page, a
     // missing style): kept as read
   }
   dimensionBlock.clear();
-  return ReadForeign(drawing, type, tags);
+  return ReadForeign(drawing, names, type, tags);
 }
 
 }  // namespace bexel::host::embedded

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <numbers>
-#include <set>
+#include <unordered_set>
 
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
@@ -21,10 +21,28 @@ std::pair<int, int> Justification(int alignment) {
   return {(alignment - kAlignmentTopLeft) % 3, 3 - row};
 }
 
+// A text that every code page holds as it is: printable ASCII without a backslash (which could
+// start an escape). Names and most texts of a drawing are such: they skip the converter.
+bool PlainAscii(std::string_view text) {
+  for (char c : text) {
+    if (c < ' ' || c > '~' || c == '\\') return false;
+  }
+  return true;
+}
+
+// A text of the model in the drawing's code page.
+void WriteEncoded(DxfOutput& out, const Drawing& drawing, int code, std::string_view text) {
+  if (PlainAscii(text)) {
+    out.Text(code, text);
+  } else {
+    out.Text(code, drawing.Encode(text));
+  }
+}
+
 class Writer final : public EntityVisitor {
  public:
-  Writer(DxfOutput& out, const Drawing& drawing, Handle owner, const DimensionPlan& dims)
-      : out_(out), drawing_(drawing), owner_(owner), dims_(dims) {}
+  Writer(DxfOutput& out, const Drawing& drawing, Handle owner, const DimensionPlan& dims, EncodedNames& names)
+      : out_(out), drawing_(drawing), owner_(owner), dims_(dims), names_(names) {}
 
   void Visit(const LineImpl& line) override {
     Start("LINE", line);
@@ -59,11 +77,11 @@ class Writer final : public EntityVisitor {
     const DimensionBlock& block = dims_.For(dimension.AsDrawingEntity());
     Start("DIMENSION", dimension.AsDrawingEntity());
     out_.Text(100, "AcDbDimension");
-    out_.Text(2, drawing_.Encode(block.name));
+    Encoded(2, block.name);
     out_.Point(10, d.dimLinePoint);
     out_.Point(11, block.geometry.text.middle);
     out_.Integer(70, (d.aligned ? 1 : 0) | 32 | (d.textPosition ? 128 : 0));
-    out_.Text(3, drawing_.Encode(d.style));
+    Encoded(3, d.style);
     out_.Text(100, "AcDbAlignedDimension");
     out_.Point(13, d.ext1);
     out_.Point(14, d.ext2);
@@ -95,10 +113,10 @@ class Writer final : public EntityVisitor {
     out_.Text(100, "AcDbText");
     out_.Point(10, InsertionOf(drawing_, t));
     out_.Number(40, t.height);
-    out_.Text(1, drawing_.Encode(t.text));
+    Encoded(1, t.text);
     if (t.rotation != 0) out_.Number(50, Degrees(t.rotation));
     if (t.widthFactor != 1) out_.Number(41, t.widthFactor);
-    out_.Text(7, drawing_.Encode(t.style));
+    Encoded(7, t.style);
     auto [horizontal, vertical] = Justification(t.alignment);
     if (horizontal != 0) out_.Integer(72, horizontal);
     if (t.alignment != kAlignmentLeft) out_.Point(11, t.alignmentPoint);
@@ -118,7 +136,7 @@ class Writer final : public EntityVisitor {
     const BlockReferenceData& r = reference.data;
     Start("INSERT", reference);
     out_.Text(100, "AcDbBlockReference");
-    out_.Text(2, drawing_.Encode(r.name));
+    Encoded(2, r.name);
     out_.Point(10, r.insertion);
     if (r.xScale != 1) out_.Number(41, r.xScale);
     if (r.yScale != 1) out_.Number(42, r.yScale);
@@ -133,11 +151,13 @@ class Writer final : public EntityVisitor {
   }
 
  private:
+  void Encoded(int code, std::string_view text) { WriteEncoded(out_, drawing_, code, text); }
+
   // The entity's extended data, which ends its record.
   void End(const DrawingEntity& entity) {
     for (const XData& group : entity.common.xdata.items()) {
-      out_.Text(1001, drawing_.Encode(group.app));
-      for (const std::string& text : group.texts) out_.Text(1000, drawing_.Encode(text));
+      Encoded(1001, group.app);
+      for (const std::string& text : group.texts) Encoded(1000, text);
     }
   }
 
@@ -148,8 +168,8 @@ class Writer final : public EntityVisitor {
     out_.Text(100, "AcDbEntity");
     if (entity.owner() != nullptr && entity.owner()->IsPaperSpace()) out_.Integer(67, 1);
     const CommonProperties& c = entity.common;
-    out_.Text(8, drawing_.Encode(c.layer.str()));
-    if (!SameIgnoringCase(c.linetype.str(), "BYLAYER")) out_.Text(6, drawing_.Encode(c.linetype.str()));
+    out_.Text(8, names_.Of(c.layer));
+    if (!SameIgnoringCase(c.linetype.str(), "BYLAYER")) out_.Text(6, names_.Of(c.linetype));
     if (c.color != kColorByLayer) out_.Integer(62, c.color);
     if (c.lineweight != kLineweightByLayer) out_.Integer(370, c.lineweight);
   }
@@ -158,6 +178,7 @@ class Writer final : public EntityVisitor {
   const Drawing& drawing_;
   Handle owner_;
   const DimensionPlan& dims_;
+  EncodedNames& names_;
 };
 
 // Every dimension of the drawing's blocks, in order.
@@ -178,7 +199,7 @@ class DimensionCollector final : public EntityVisitor {
 
 DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
   DimensionCollector collector;
-  std::set<std::string> used;
+  std::unordered_set<std::string> used;  // upper-case block names
   for (const auto& block : drawing.Blocks()) {
     used.insert(UpperAscii(block->Name()));
     for (const auto& entity : block->Entities()) entity->Accept(collector);
@@ -200,7 +221,8 @@ DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
     plan.index.emplace(&collector.found[i]->AsDrawingEntity(), i);
   }
   // The blocks the dimensions were read with keep their names and handles, once each.
-  std::set<Handle> claimed;
+  std::unordered_set<Handle> claimed;
+  claimed.reserve(drawing.dimensionBlocks.size() * 8);
   std::vector<bool> kept(plan.blocks.size(), false);
   for (std::size_t i = 0; i < collector.found.size(); ++i) {
     const DrawingEntity& entity = collector.found[i]->AsDrawingEntity();
@@ -240,9 +262,17 @@ DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
   return plan;
 }
 
+std::string_view EncodedNames::Of(const SharedName& name) {
+  const std::string& text = name.str();
+  if (PlainAscii(text)) return text;
+  auto found = bytes_.find(&text);
+  if (found == bytes_.end()) found = bytes_.emplace(&text, drawing_.Encode(text)).first;
+  return found->second;
+}
+
 void WriteEntity(DxfOutput& out, const Drawing& drawing, const DrawingEntity& entity, Handle owner,
-                 const DimensionPlan& dimensionBlocks) {
-  Writer writer(out, drawing, owner, dimensionBlocks);
+                 const DimensionPlan& dimensionBlocks, EncodedNames& names) {
+  Writer writer(out, drawing, owner, dimensionBlocks, names);
   entity.Accept(writer);
 }
 
@@ -254,7 +284,7 @@ void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const Dim
   out.Text(330, owner != nullptr ? *owner : "0");
   out.Text(100, "AcDbSymbolTableRecord");
   out.Text(100, "AcDbBlockTableRecord");
-  out.Text(2, drawing.Encode(block.name));
+  WriteEncoded(out, drawing, 2, block.name);
 }
 
 void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block) {
@@ -264,10 +294,10 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   out.Text(100, "AcDbEntity");
   out.Text(8, "0");
   out.Text(100, "AcDbBlockBegin");
-  out.Text(2, drawing.Encode(block.name));
+  WriteEncoded(out, drawing, 2, block.name);
   out.Integer(70, 1);
   out.Point(10, Point3{});
-  out.Text(3, drawing.Encode(block.name));
+  WriteEncoded(out, drawing, 3, block.name);
   out.Text(1, "");
   std::size_t index = 0;
   for (const auto& [a, b] : block.geometry.lines) {
@@ -294,8 +324,8 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   out.Number(41, 0);
   out.Integer(71, 5);
   out.Integer(72, 1);
-  out.Text(1, drawing.Encode(text.text));
-  out.Text(7, drawing.Encode(block.textStyle));
+  WriteEncoded(out, drawing, 1, text.text);
+  WriteEncoded(out, drawing, 7, block.textStyle);
   out.Point(11, Point3{std::cos(text.rotation), std::sin(text.rotation), 0});
   out.Text(0, "ENDBLK");
   out.HandleTag(5, block.end);

@@ -1,8 +1,9 @@
 #pragma once
 // Writing the entities of the drawing model as DXF entities, and the geometry blocks of the
 // dimensions.
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/embedded/dimension_geometry.h"
@@ -25,7 +26,7 @@ struct DimensionBlock {
 // Every dimension's block in the order of the drawing's dimensions.
 struct DimensionPlan {
   std::vector<DimensionBlock> blocks;
-  std::map<const DrawingEntity*, std::size_t> index;
+  std::unordered_map<const DrawingEntity*, std::size_t> index;
   const DimensionBlock& For(const DrawingEntity& dimension) const { return blocks.at(index.at(&dimension)); }
 };
 
@@ -34,8 +35,20 @@ struct DimensionPlan {
 // drawing gets the same plan every time.
 DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle);
 
+// The names entities share (layers, linetypes) in the drawing's code page, each encoded once
+// per save (a shared name's text does not change while the drawing is written).
+class EncodedNames {
+ public:
+  explicit EncodedNames(const Drawing& drawing) : drawing_(drawing) {}
+  std::string_view Of(const SharedName& name);
+
+ private:
+  const Drawing& drawing_;
+  std::unordered_map<const std::string*, std::string> bytes_;
+};
+
 void WriteEntity(DxfOutput& out, const Drawing& drawing, const DrawingEntity& entity, Handle owner,
-                 const DimensionPlan& dimensionBlocks);
+                 const DimensionPlan& dimensionBlocks, EncodedNames& names);
 void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
 void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
 

@@ -87,7 +87,7 @@ using Progress = std::function<void(const char* upTo)>;
 class Reader {
  public:
   Reader(std::string_view bytes, Progress progress)
-      : bytes_(bytes), progress_(std::move(progress)), drawing_(std::make_shared<Drawing>()) {}
+      : bytes_(bytes), progress_(std::move(progress)), drawing_(std::make_shared<Drawing>()), names_(*drawing_) {}
 
   std::shared_ptr<Drawing> Read() {
     std::vector<SectionRange> sections = Sections();
@@ -498,7 +498,7 @@ class Reader {
   void Take(std::string_view type, Iterator begin, Iterator end, BlockImpl& block) {
     Drawing& d = *drawing_;
     std::string dimensionBlock;
-    auto entity = ReadEntity(d, type, begin, end, dimensionBlock);
+    auto entity = ReadEntity(d, names_, type, begin, end, dimensionBlock);
     // A modelled entity without a handle, or with one an entity before it has, gets a new one
     // when every handle of the file is known.
     const bool seen = entity->handle == 0 || !entityHandles_.Insert(entity->handle);
@@ -525,6 +525,10 @@ class Reader {
   void StreamEntities(const SectionRange& section) {
     Tokenizer tokenizer(section.body, section.bodyLine);
     reported_ = section.body.data();
+    // Room for the entities of the section at once (an entity takes a hundred bytes of the
+    // file or more as a rule; room that stays unused is never touched).
+    constexpr std::size_t kLeastEntityBytes = 100;
+    model_->Reserve(model_->Entities().size() + section.body.size() / kLeastEntityBytes);
     TagViews tags;
     TagView tag;
     bool have = tokenizer.Next(tag);
@@ -667,6 +671,7 @@ class Reader {
   Progress progress_;
   const char* reported_ = nullptr;
   std::shared_ptr<Drawing> drawing_;
+  FileNames names_;
   TextCheck textCheck_;
   bool codePageDeclared_ = false;
   std::vector<TagViews> kept_;  // the tags that raw entities point into

@@ -21,8 +21,14 @@ std::string Where(const TextPlace& place) {
 }  // namespace
 
 void TextCheck::NoteForeign(std::string_view value, const TextPlace& place) {
+  if (last_ != nullptr && value == lastValue_) {
+    ++last_->count;
+    return;
+  }
   Seen& seen = values_[value];
   if (seen.count++ == 0) seen.first = place;
+  lastValue_ = value;
+  last_ = &seen;
 }
 
 std::string TextCheck::Message(const CodePage& codePage, bool declared) const {

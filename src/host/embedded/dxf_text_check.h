@@ -44,6 +44,9 @@ class TextCheck {
   };
   void NoteForeign(std::string_view value, const TextPlace& place);
   std::unordered_map<std::string_view, Seen> values_;
+  // The value noted last (a layer name recurs on entity after entity).
+  std::string_view lastValue_;
+  Seen* last_ = nullptr;
 };
 
 }  // namespace bexel::host::embedded

@@ -1,7 +1,9 @@
 #include "host/embedded/dxf_tokens.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "host/embedded/refusal.h"
 
@@ -14,10 +16,8 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// The next line without its line end; false at the end of the text. `carriageReturn`: the
-// line holds a carriage return other than the one before its line feed. Lines are short as a
-// rule: a plain loop finds their end sooner than a call to memchr.
-inline bool NextLine(const char*& at, const char* end, std::string_view& line, bool& carriageReturn) {
+// The next line without its line end, one byte at a time (see NextLine).
+inline bool NextLineBytewise(const char*& at, const char* end, std::string_view& line, bool& carriageReturn) {
   if (at == end) return false;
   const char* start = at;
   const char* stop = at;
@@ -34,6 +34,57 @@ inline bool NextLine(const char*& at, const char* end, std::string_view& line, b
   carriageReturn = returns > 0;
   line = std::string_view(start, static_cast<std::size_t>(stop - start));
   return true;
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// The high bit of each byte of `word` that equals `byte`. The lowest bit set is always right;
+// above a matching byte, others may be set that do not match.
+inline std::uint64_t Matching(std::uint64_t word, unsigned char byte) {
+  const std::uint64_t x = word ^ (kEveryByte * byte);
+  return (x - kEveryByte) & ~x & kHighBits;
+}
+
+// The byte of the lowest bit set.
+inline int FirstByte(std::uint64_t bits) { return std::countr_zero(bits) / 8; }
+
+// The next line without its line end; false at the end of the text. `carriageReturn`: the
+// line holds a carriage return other than the one before its line feed. Eight bytes at a time:
+// a line of a DXF file is a few bytes to a few dozen.
+inline bool NextLine(const char*& at, const char* end, std::string_view& line, bool& carriageReturn) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return NextLineBytewise(at, end, line, carriageReturn);
+  } else {
+    const char* start = at;
+    bool lone = false;     // a carriage return not before the line feed, in the words passed
+    bool pending = false;  // the last byte of the word before was a carriage return
+    for (const char* p = start; end - p >= 8; p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      const std::uint64_t feeds = Matching(word, '\n');
+      const std::uint64_t returns = Matching(word, '\r');
+      if (feeds == 0) {
+        // Any carriage return here but in the last byte is a lone one (a bit set above the
+        // lowest stands above a true one); one in the last byte is lone unless the line feed
+        // follows.
+        lone = lone || pending || (returns != 0 && FirstByte(returns) < 7);
+        pending = returns != 0 && FirstByte(returns) == 7;
+        continue;
+      }
+      const int feed = FirstByte(feeds);
+      const std::uint64_t before = feed == 0 ? 0 : returns & ((std::uint64_t{1} << (8 * feed)) - 1);
+      lone = lone || (pending && feed != 0) || (before != 0 && FirstByte(before) < feed - 1);
+      const char* stop = p + feed;
+      at = stop + 1;
+      if (stop != start && stop[-1] == '\r') --stop;
+      carriageReturn = lone;
+      line = std::string_view(start, static_cast<std::size_t>(stop - start));
+      return true;
+    }
+    // The last bytes of the text: the line again from its start.
+    return NextLineBytewise(at, end, line, carriageReturn);
+  }
 }
 
 std::string Shown(std::string_view value) {

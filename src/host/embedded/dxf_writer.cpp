@@ -102,14 +102,14 @@ void WriteTables(DxfOutput& out, const Drawing& drawing, const DimensionPlan& di
   out.Text(0, "ENDSEC");
 }
 
-void WriteBlocks(DxfOutput& out, const Drawing& drawing, const DimensionPlan& dims) {
+void WriteBlocks(DxfOutput& out, const Drawing& drawing, const DimensionPlan& dims, EncodedNames& names) {
   out.Text(0, "SECTION");
   out.Text(2, "BLOCKS");
   for (const auto& block : drawing.Blocks()) {
     out.Text(0, "BLOCK");
     out.Write(block->beginTags);
     if (!IsModelSpace(*block) && !IsPaperSpace(*block)) {
-      for (const auto& entity : block->Entities()) WriteEntity(out, drawing, *entity, block->recordHandle, dims);
+      for (const auto& entity : block->Entities()) WriteEntity(out, drawing, *entity, block->recordHandle, dims, names);
     }
     out.Text(0, "ENDBLK");
     out.Write(block->endTags);
@@ -118,17 +118,17 @@ void WriteBlocks(DxfOutput& out, const Drawing& drawing, const DimensionPlan& di
   out.Text(0, "ENDSEC");
 }
 
-void WriteEntities(DxfOutput& out, const Drawing& drawing, const DimensionPlan& dims) {
+void WriteEntities(DxfOutput& out, const Drawing& drawing, const DimensionPlan& dims, EncodedNames& names) {
   out.Text(0, "SECTION");
   out.Text(2, "ENTITIES");
   for (const auto& block : drawing.Blocks()) {
     if (IsModelSpace(*block)) {
-      for (const auto& entity : block->Entities()) WriteEntity(out, drawing, *entity, block->recordHandle, dims);
+      for (const auto& entity : block->Entities()) WriteEntity(out, drawing, *entity, block->recordHandle, dims, names);
     }
   }
   for (const auto& block : drawing.Blocks()) {
     if (IsPaperSpace(*block)) {
-      for (const auto& entity : block->Entities()) WriteEntity(out, drawing, *entity, block->recordHandle, dims);
+      for (const auto& entity : block->Entities()) WriteEntity(out, drawing, *entity, block->recordHandle, dims, names);
     }
   }
   out.Text(0, "ENDSEC");
@@ -227,8 +227,9 @@ void WriteDxf(const Drawing& drawing, DxfOutput& out, bool reserve) {
   WriteHeader(out, drawing, next);
   WriteSection(out, "CLASSES", drawing.classes);
   WriteTables(out, drawing, dims);
-  WriteBlocks(out, drawing, dims);
-  WriteEntities(out, drawing, dims);
+  EncodedNames names(drawing);
+  WriteBlocks(out, drawing, dims, names);
+  WriteEntities(out, drawing, dims, names);
   WriteSection(out, "OBJECTS", drawing.objects);
   for (const Tags& section : drawing.otherSections) {
     out.Write(section);
@@ -266,7 +267,8 @@ void WriteThroughTemporary(const std::filesystem::path& file,
   }
   if (failure == 0) {
     FileSizeSignalIgnored ignored;
-    const DxfOutput::Sink write = [fd](std::string_view text) {
+    off_t offset = 0;
+    const DxfOutput::Sink write = [fd, &offset](std::string_view text) {
       std::size_t written = 0;
       while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -275,6 +277,10 @@ void WriteThroughTemporary(const std::filesystem::path& file,
         if (n == 0) throw WriteFailed{EIO};
         written += static_cast<std::size_t>(n);
       }
+      // The disk starts on this part while the next one is made, so that the sync at the end
+      // waits for little; a file system that cannot do this leaves it all to the sync.
+      ::sync_file_range(fd, offset, static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+      offset += static_cast<off_t>(written);
     };
     try {
       produce(write);

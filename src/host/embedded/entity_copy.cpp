@@ -7,6 +7,7 @@
 #include "host/embedded/block_nesting.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/entity_kinds.h"
+#include "host/embedded/entity_memory.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
@@ -107,7 +108,7 @@ class Copier final : public EntityVisitor {
   void Visit(const BlockReferenceImpl& e) override { Make<BlockReferenceImpl>(e, e.data); }
   void Visit(const ForeignEntity& e) override {
     Handle handle = 0;
-    auto foreign = std::make_shared<ForeignEntity>(drawing_, e.type, CopiedTags(drawing_, e, owner_, handle));
+    auto foreign = MakeEntity<ForeignEntity>(drawing_, e.type, CopiedTags(drawing_, e, owner_, handle));
     foreign->common = e.common;
     foreign->original = e.original;
     foreign->handle = handle;
@@ -117,7 +118,7 @@ class Copier final : public EntityVisitor {
  private:
   template <class T, class Data>
   void Make(const DrawingEntity& source, const Data& data) {
-    copy = std::make_shared<T>(drawing_, data);
+    copy = MakeEntity<T>(drawing_, data);
     copy->common = source.common;
     copy->handle = drawing_.AllocateHandle();
   }

@@ -8,6 +8,7 @@
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_records.h"
 #include "host/embedded/entity_kinds.h"
+#include "host/embedded/entity_memory.h"
 #include "host/embedded/kit/metafile.h"
 #include "host/embedded/refusal.h"
 #include "host/embedded/text_geometry.h"
@@ -93,7 +94,7 @@ std::shared_ptr<BlockReferenceImpl> ImportMetafile(Drawing& drawing, const std::
     PolylineData data;
     for (const Point& p : contour.points) data.vertices.push_back({p.x, p.y, 0});
     data.closed = contour.closed;
-    auto polyline = std::make_shared<ImportedPolylineImpl>(drawing, std::move(data));
+    auto polyline = MakeEntity<ImportedPolylineImpl>(drawing, std::move(data));
     polyline->handle = drawing.AllocateHandle();
     polyline->common.color = kColorByBlock;
     block->Append(polyline);
@@ -102,7 +103,7 @@ std::shared_ptr<BlockReferenceImpl> ImportMetafile(Drawing& drawing, const std::
   reference.name = block->Name();
   reference.insertion = insertionPoint;
   reference.xScale = reference.yScale = reference.zScale = scale;
-  auto inserted = std::make_shared<BlockReferenceImpl>(drawing, std::move(reference));
+  auto inserted = MakeEntity<BlockReferenceImpl>(drawing, std::move(reference));
   inserted->handle = drawing.AllocateHandle();
   drawing.ModelSpace().Append(inserted);
   return inserted;

@@ -5,6 +5,7 @@
 #include "host/embedded/block.h"
 #include "host/embedded/dxf_records.h"
 #include "host/embedded/entity_kinds.h"
+#include "host/embedded/entity_memory.h"
 #include "host/embedded/kit/glyph_outlines.h"
 
 namespace bexel::host::embedded {
@@ -53,7 +54,7 @@ void AddOutlineBlock(Drawing& drawing, const std::string& name, const std::vecto
   PolylineData data;
   for (std::size_t i = 0; i + 1 < outline.size(); i += 2) data.vertices.push_back({outline[i], outline[i + 1], 0});
   data.closed = true;
-  auto polyline = std::make_shared<PolylineImpl>(drawing, std::move(data));
+  auto polyline = MakeEntity<PolylineImpl>(drawing, std::move(data));
   polyline->handle = drawing.AllocateHandle();
   polyline->common.color = kColorByBlock;
   block->Append(polyline);
