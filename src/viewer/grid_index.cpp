@@ -17,6 +17,7 @@ void GridIndex::Reset(const Box& bounds, int cells) {
   large_.clear();
   seen_.clear();
   count_ = 0;
+  skipped_ = false;
   if (bounds.Empty()) {
     columns_ = rows_ = 0;
     return;
@@ -39,8 +40,12 @@ GridIndex::Range GridIndex::Cells(const Box& box) const {
 }
 
 void GridIndex::Insert(std::uint32_t item, const Box& box) {
+  if (item > count_) skipped_ = true;  // items left out between
   count_ = std::max(count_, item + 1);
-  if (cells_.empty() || box.Empty()) return;
+  if (cells_.empty() || box.Empty()) {
+    skipped_ = true;
+    return;
+  }
   const Range r = Cells(box);
   const long span = static_cast<long>(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
   if (span > kLargeItemCells) {
@@ -55,6 +60,13 @@ void GridIndex::Insert(std::uint32_t item, const Box& box) {
 std::vector<std::uint32_t> GridIndex::Query(const Box& box) const {
   std::vector<std::uint32_t> found;
   if (cells_.empty() || !box.Intersects(bounds_)) {
+    return found;
+  }
+  const bool coversAll = box.min.x <= bounds_.min.x && box.min.y <= bounds_.min.y && box.max.x >= bounds_.max.x &&
+                         box.max.y >= bounds_.max.y;
+  if (coversAll && !skipped_) {  // every item, no need to look at the cells
+    found.resize(count_);
+    for (std::uint32_t i = 0; i < count_; ++i) found[i] = i;
     return found;
   }
   if (seen_.size() < count_) seen_.resize(count_, 0);
@@ -74,7 +86,15 @@ std::vector<std::uint32_t> GridIndex::Query(const Box& box) const {
       for (std::uint32_t item : cells_[static_cast<std::size_t>(y) * columns_ + x]) take(item);
     }
   }
-  std::sort(found.begin(), found.end());
+  if (found.size() * 8 > count_) {
+    // Many of the items: reading them off in order is quicker than sorting them.
+    found.clear();
+    for (std::uint32_t i = 0; i < count_; ++i) {
+      if (seen_[i] == stamp_) found.push_back(i);
+    }
+  } else {
+    std::sort(found.begin(), found.end());
+  }
   return found;
 }
 

@@ -30,6 +30,7 @@ class GridIndex {
   mutable std::vector<std::uint32_t> seen_;
   mutable std::uint32_t stamp_ = 0;
   std::uint32_t count_ = 0;
+  bool skipped_ = false;  // some item below count_ is in no cell (an empty box)
 };
 
 }  // namespace bexel::viewer

@@ -42,8 +42,9 @@ enum class EntityKind { Line, Polyline, Dimension, Text, Point, BlockReference, 
 
 struct SceneEntity {
   EntityKind kind = EntityKind::Other;
-  std::string text;  // a text entity's string
-  Box box;
+  std::string text;         // a text entity's string
+  Box box;                  // of all its primitives; empty when nothing of it is drawn
+  std::uint32_t layer = 0;  // its own layer (a block reference's, not its block entities')
 };
 
 enum class SnapKind { End, Middle, Insertion };
@@ -71,9 +72,13 @@ class Scene {
   // The entity whose drawn primitives pass nearest to `at` within `tolerance`, the last drawn on
   // a tie; texts are hit anywhere in their box.
   std::optional<std::uint32_t> HitEntity(Point at, double tolerance) const;
-  // The entities lying wholly inside `window`.
+  // The entities on layers that are on lying wholly inside `window` (a selection window), ascending.
   std::vector<std::uint32_t> EntitiesInside(const Box& window) const;
+  // The entities on layers that are on that lie inside `window` or that a drawn part of them
+  // crosses (a crossing window), ascending.
+  std::vector<std::uint32_t> EntitiesCrossing(const Box& window) const;
   std::optional<std::uint32_t> LayerIndex(const std::string& name) const;
+  bool LayerOn(std::uint32_t layer) const { return layer >= layers.size() || layers[layer].on; }
 
  private:
   GridIndex primitiveGrid_;

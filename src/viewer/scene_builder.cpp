@@ -2,6 +2,8 @@
 // draws it, block references through their blocks with their scales and rotation.
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include "common/error.h"
 #include "host/embedded/block.h"
@@ -110,11 +112,21 @@ class Builder final : public EntityVisitor {
       const host::TrueColor& t = *text.data.trueColor;
       color_ = Rgb{t.red, t.green, t.blue};
     }
+    const TextData& data = text.data;
     try {
-      Glyphs(ShapeAtInsertion(drawing_, text.data), text.data.style);
-      Snap(inherited_.place(InsertionOf(drawing_, text.data)), SnapKind::Insertion);
+      kit::TextShape shape;
+      shape.text = data.text;
+      shape.height = data.height;
+      shape.widthFactor = data.widthFactor;
+      shape.rotation = data.rotation;
+      // A left aligned text starts at its insertion point; others are laid out from their
+      // alignment point.
+      const Point3 insertion = data.alignment == host::kAlignmentLeft ? data.insertion : InsertionOf(drawing_, data);
+      shape.anchor = {insertion.x, insertion.y};
+      Glyphs(std::move(shape), data.style);
+      Snap(inherited_.place(insertion), SnapKind::Insertion);
     } catch (const RuntimeError&) {
-      Snap(inherited_.place(text.data.insertion), SnapKind::Insertion);
+      Snap(inherited_.place(data.insertion), SnapKind::Insertion);
     }
   }
 
@@ -160,8 +172,11 @@ class Builder final : public EntityVisitor {
 
   // The layer and colour the entity's primitives get.
   void Begin(const DrawingEntity& entity, EntityKind kind) {
-    if (!inherited_.inBlock) scene_.entities[entity_].kind = kind;
     layer_ = Layer(entity.common.layer);
+    if (!inherited_.inBlock) {
+      scene_.entities[entity_].kind = kind;
+      scene_.entities[entity_].layer = layer_;
+    }
     const int color = entity.common.color;
     if (color == host::kColorByLayer)
       color_ = scene_.layers[layer_].color;
@@ -218,29 +233,74 @@ class Builder final : public EntityVisitor {
     Stroke(std::move(points), data.closed, data.constantWidth * inherited_.place.Scale());
   }
 
+  // The font file of a text style, looked up once per style; nothing when there is no font.
+  const std::string* FontOf(const std::string& style) {
+    auto found = fonts_.find(style);
+    if (found == fonts_.end()) {
+      std::optional<std::string> file;
+      try {
+        file = FontFileOf(drawing_, style);
+      } catch (const RuntimeError&) {
+        try {
+          file = kit::DefaultFontFile();
+        } catch (const RuntimeError&) {
+        }
+      }
+      found = fonts_.emplace(style, std::move(file)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+  }
+
+  // The glyph contours of a text laid out at the origin, unturned: made once for each text,
+  // font, size and alignment (drawings repeat their texts: section names, dimension values).
+  struct Outline {
+    std::vector<Point> points;
+    std::vector<std::uint32_t> ends;
+  };
+  using OutlineKey = std::tuple<std::string, std::string, double, double, int>;
+  struct OutlineKeyHash {
+    std::size_t operator()(const OutlineKey& key) const {
+      std::size_t h = std::hash<std::string>()(std::get<0>(key));
+      h = h * 31 + std::hash<std::string>()(std::get<1>(key));
+      h = h * 31 + std::hash<double>()(std::get<2>(key));
+      h = h * 31 + std::hash<double>()(std::get<3>(key));
+      return h * 31 + std::hash<int>()(std::get<4>(key));
+    }
+  };
+  const Outline& OutlineOf(const kit::TextShape& shape) {
+    OutlineKey key{shape.fontFile, shape.text, shape.height, shape.widthFactor, shape.alignment};
+    auto found = outlines_.find(key);
+    if (found != outlines_.end()) return found->second;
+    kit::TextShape atOrigin = shape;
+    atOrigin.anchor = {0, 0};
+    atOrigin.rotation = 0;
+    Outline outline;
+    for (const kit::Contour& contour : kit::GlyphOutlines(atOrigin)) {
+      outline.points.insert(outline.points.end(), contour.points.begin(), contour.points.end());
+      outline.ends.push_back(static_cast<std::uint32_t>(outline.points.size()));
+    }
+    return outlines_.emplace(std::move(key), std::move(outline)).first->second;
+  }
+
   // The outlines of a text in the font of `style`, filled.
   void Glyphs(kit::TextShape shape, const std::string& style) {
+    const std::string* font = FontOf(style);
+    if (font == nullptr) return;
+    shape.fontFile = *font;
+    if (!std::isfinite(shape.rotation) || !std::isfinite(shape.anchor.x) || !std::isfinite(shape.anchor.y)) return;
+    const Outline* outline = nullptr;
     try {
-      shape.fontFile = FontFileOf(drawing_, style);
-    } catch (const RuntimeError&) {
-      try {
-        shape.fontFile = kit::DefaultFontFile();
-      } catch (const RuntimeError&) {
-        return;
-      }
-    }
-    std::vector<kit::Contour> contours;
-    try {
-      contours = kit::GlyphOutlines(shape);
+      outline = &OutlineOf(shape);
     } catch (const RuntimeError&) {
       return;  // no font to draw it with: the text stays invisible, the drawing still shows
     }
-    const Affine& m = inherited_.place;
+    // Turned about the anchor and moved there, as the outlines of the placed text are.
+    const double c = std::cos(shape.rotation), s = std::sin(shape.rotation);
+    const Affine placed = inherited_.place.Then(Affine{c, s, -s, c, shape.anchor.x, shape.anchor.y});
     Primitive& primitive = Add(PrimitiveKind::Fill);
-    for (const kit::Contour& contour : contours) {
-      for (const Point& p : contour.points) primitive.points.push_back(m(p));
-      primitive.contourEnds.push_back(static_cast<std::uint32_t>(primitive.points.size()));
-    }
+    primitive.points.reserve(outline->points.size());
+    for (const Point& p : outline->points) primitive.points.push_back(placed(p));
+    primitive.contourEnds = outline->ends;
     Finish(primitive);
   }
 
@@ -249,6 +309,8 @@ class Builder final : public EntityVisitor {
   const Drawing& drawing_;
   Scene scene_;
   std::map<std::string, std::uint32_t> layerIndex_;
+  std::unordered_map<std::string, std::optional<std::string>> fonts_;
+  std::unordered_map<OutlineKey, Outline, OutlineKeyHash> outlines_;
   Inherited inherited_;
   std::uint32_t entity_ = 0;
   std::uint32_t layer_ = 0;

@@ -139,5 +139,41 @@ TEST_F(SceneTest, HitsTheEntityUnderThePick) {
   EXPECT_EQ(scene_.EntitiesInside(window), std::vector<std::uint32_t>{1});
 }
 
+TEST_F(SceneTest, AWindowTakesWhatLiesInsideAndACrossingWindowWhatItTouches) {
+  struct Case {
+    Point from, to;
+    std::vector<std::uint32_t> inside, crossing;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{400, -50}, {600, 50}, {}, {0}},              // across the middle of the line
+      {{400, 250}, {600, 350}, {}, {}},              // within the closed polyline, touching none of its sides
+      {{900, -50}, {1050, 250}, {}, {0, 1}},         // the line's end and a corner of the polyline
+      {{1490, 1490}, {1510, 1510}, {5}, {5}},        // the point
+      {{1900, -50}, {2100, 250}, {6}, {6}},          // the whole block reference
+      {{1990, -50}, {2100, 250}, {}, {6}},           // one of its two lines
+      {{-100, -50}, {1050, 450}, {0, 1}, {0, 1}},   // both wholly inside
+      {{400, -450}, {600, -350}, {}, {3}},           // across the rotated dimension's line
+      {{100, 620}, {200, 680}, {}, {2}},             // within a text's box
+      {{1050, 400}, {1100, 600}, {}, {4}},           // the aligned dimension's text
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y);
+    Box window;
+    window.Add(c.from);
+    window.Add(c.to);
+    EXPECT_EQ(scene_.EntitiesInside(window), c.inside);
+    EXPECT_EQ(scene_.EntitiesCrossing(window), c.crossing);
+  }
+  // What lies on a layer that is off is not chosen.
+  scene_.layers[*scene_.LayerIndex("H-螺栓孔")].on = false;
+  Box window;
+  window.Add(Point{-100, -50});
+  window.Add(Point{1050, 450});
+  EXPECT_EQ(scene_.EntitiesInside(window), std::vector<std::uint32_t>{1});
+  EXPECT_EQ(scene_.EntitiesCrossing(window), std::vector<std::uint32_t>{1});
+}
+
 }  // namespace
 }  // namespace bexel::viewer
