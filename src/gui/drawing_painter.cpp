@@ -23,27 +23,27 @@ QPointF Screen(const viewer::ViewTransform& view, Point p) {
 
 }  // namespace
 
-const QPainterPath& DrawingPainter::PathOf(const viewer::Scene& scene, std::uint32_t index) {
-  if (paths_.size() != scene.primitives.size()) {
-    paths_.assign(scene.primitives.size(), {});
-    built_.assign(scene.primitives.size(), false);
+const QPainterPath& DrawingPainter::PathOf(const viewer::Scene& scene, std::uint32_t outline) {
+  if (paths_.size() != scene.outlines.size()) {
+    paths_.assign(scene.outlines.size(), {});
+    built_.assign(scene.outlines.size(), false);
   }
-  if (!built_[index]) {
-    const Primitive& primitive = scene.primitives[index];
+  if (!built_[outline]) {
+    const viewer::GlyphOutline& glyphs = scene.outlines[outline];
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     std::uint32_t begin = 0;
-    for (std::uint32_t end : primitive.contourEnds) {
+    for (std::uint32_t end : glyphs.ends) {
       QPolygonF contour;
-      for (std::uint32_t i = begin; i < end; ++i) contour << QPointF(primitive.points[i].x, primitive.points[i].y);
+      for (std::uint32_t i = begin; i < end; ++i) contour << QPointF(glyphs.points[i].x, glyphs.points[i].y);
       path.addPolygon(contour);
       path.closeSubpath();
       begin = end;
     }
-    paths_[index] = std::move(path);
-    built_[index] = true;
+    paths_[outline] = std::move(path);
+    built_[outline] = true;
   }
-  return paths_[index];
+  return paths_[outline];
 }
 
 DrawingPainter::Batch& DrawingPainter::BatchOf(viewer::Rgb color) {
@@ -84,7 +84,8 @@ void DrawingPainter::Paint(QPainter& painter, const viewer::Scene& scene, const 
     if (!scene.LayerOn(primitive.layer)) continue;
     const viewer::Box& box = primitive.box;
     if (!box.Intersects(visible)) continue;
-    const auto& points = primitive.points;
+    const auto points = scene.PointsOf(primitive);
+    if (primitive.kind != PrimitiveKind::Fill && points.empty()) continue;
     if (primitive.kind == PrimitiveKind::Dot) {
       const QPointF at = screen(points[0]);
       painter.fillRect(QRectF(at.x() - 1, at.y() - 1, 3, 3), ColorOf(primitive.color));
@@ -103,8 +104,9 @@ void DrawingPainter::Paint(QPainter& painter, const viewer::Scene& scene, const 
       }
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing, true);
-      painter.setTransform(toScreen, true);
-      painter.fillPath(PathOf(scene, index), ColorOf(primitive.color));
+      const viewer::GlyphPlacement& place = scene.PlacementOf(primitive);
+      painter.setTransform(QTransform(place.a, place.b, place.c, place.d, place.e, place.f) * toScreen, true);
+      painter.fillPath(PathOf(scene, place.outline), ColorOf(primitive.color));
       painter.restore();
       continue;
     }
@@ -150,8 +152,9 @@ void DrawingPainter::PaintHighlighted(QPainter& painter, const viewer::Scene& sc
     if (!scene.LayerOn(primitive.layer)) continue;
     QPolygonF polygon;
     if (primitive.kind == PrimitiveKind::Stroke) {
-      for (const Point& p : primitive.points) polygon << Screen(view, p);
-      if (primitive.closed && !primitive.points.empty()) polygon << Screen(view, primitive.points.front());
+      const auto points = scene.PointsOf(primitive);
+      for (const Point& p : points) polygon << Screen(view, p);
+      if (primitive.closed && !points.empty()) polygon << Screen(view, points.front());
     } else {
       // texts and points: their box
       const Point a = view.ToScreen(primitive.box.min), b = view.ToScreen(primitive.box.max);

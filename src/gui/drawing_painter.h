@@ -44,9 +44,9 @@ class DrawingPainter {
     std::vector<QPointF> points;
   };
   Batch& BatchOf(viewer::Rgb color);
-  const QPainterPath& PathOf(const viewer::Scene& scene, std::uint32_t index);
+  const QPainterPath& PathOf(const viewer::Scene& scene, std::uint32_t outline);
 
-  std::vector<QPainterPath> paths_;  // by primitive; empty until a glyph primitive is first drawn
+  std::vector<QPainterPath> paths_;  // by glyph outline; empty until it is first drawn
   std::vector<bool> built_;
   std::vector<Batch> batches_;  // kept between frames for their storage
   std::size_t lastBatch_ = 0;

@@ -18,8 +18,7 @@ double SegmentDistance(Point p, Point a, Point b) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-double DistanceTo(const Primitive& primitive, Point p) {
-  const auto& points = primitive.points;
+double DistanceTo(const Primitive& primitive, std::span<const Point> points, Point p) {
   switch (primitive.kind) {
     case PrimitiveKind::Dot: return points.empty() ? std::numeric_limits<double>::infinity() : Distance(p, points[0]);
     case PrimitiveKind::Fill: return primitive.box.Contains(p) ? 0 : std::numeric_limits<double>::infinity();
@@ -62,9 +61,8 @@ Box Grown(const Box& box, double by) {
 
 // Whether a drawn part of the primitive lies in the box: a line's segments (with its width), a
 // point, a text's box.
-bool Meets(const Primitive& primitive, const Box& box) {
+bool Meets(const Primitive& primitive, std::span<const Point> points, const Box& box) {
   if (!primitive.box.Intersects(box)) return false;
-  const auto& points = primitive.points;
   switch (primitive.kind) {
     case PrimitiveKind::Dot: return !points.empty() && box.Contains(points[0]);
     case PrimitiveKind::Fill: return true;
@@ -118,7 +116,7 @@ std::optional<std::uint32_t> Scene::HitEntity(Point at, double tolerance) const 
   for (std::uint32_t i : primitiveGrid_.Query(Around(at, tolerance))) {
     const Primitive& primitive = primitives[i];
     if (primitive.layer < layers.size() && !layers[primitive.layer].on) continue;
-    const double d = DistanceTo(primitive, at);
+    const double d = DistanceTo(primitive, PointsOf(primitive), at);
     if (d <= bestDistance) {
       bestDistance = d;
       best = primitive.entity;
@@ -146,7 +144,7 @@ std::vector<std::uint32_t> Scene::EntitiesCrossing(const Box& window) const {
     const Primitive& primitive = primitives[i];
     const SceneEntity& entity = entities[primitive.entity];
     if (!LayerOn(entity.layer) || !LayerOn(primitive.layer)) continue;
-    if (Meets(primitive, window)) crossing.push_back(primitive.entity);
+    if (Meets(primitive, PointsOf(primitive), window)) crossing.push_back(primitive.entity);
   }
   std::sort(crossing.begin(), crossing.end());
   crossing.erase(std::unique(crossing.begin(), crossing.end()), crossing.end());

@@ -58,11 +58,11 @@ TEST_F(SceneTest, PolylinesKeepWidthAndClosureAndTextsTheirGlyphs) {
   const Primitive& polyline = *Of(1)[0];
   EXPECT_TRUE(polyline.closed);
   EXPECT_DOUBLE_EQ(polyline.width, 20);
-  EXPECT_EQ(polyline.points.size(), 4u);
+  EXPECT_EQ(scene_.PointsOf(polyline).size(), 4u);
   EXPECT_DOUBLE_EQ(polyline.box.min.y, 190);
 
   const Primitive& text = *Of(2)[0];
-  EXPECT_GT(text.contourEnds.size(), 6u) << "a contour or more per glyph";
+  EXPECT_GT(scene_.outlines[scene_.PlacementOf(text).outline].ends.size(), 6u) << "a contour or more per glyph";
   EXPECT_EQ(scene_.entities[2].text, "钢梁GL-1");
   EXPECT_NEAR(text.box.min.x, 0, 30);
   EXPECT_GT(text.box.max.x, 400);
@@ -81,13 +81,14 @@ TEST_F(SceneTest, BlockReferencesAreScaledTurnedAndColouredByBlockAndByLayer) {
   const Primitive& byBlock = *inside[0];
   EXPECT_EQ(byBlock.color, kBlue);
   EXPECT_EQ(scene_.layers[byBlock.layer].name, "H-文字") << "layer 0 inside a block takes the reference's layer";
-  EXPECT_NEAR(byBlock.points[0].x, 2000, 1e-9);
-  EXPECT_NEAR(byBlock.points[0].y, 0, 1e-9);
-  EXPECT_NEAR(byBlock.points[1].x, 2000, 1e-9);
-  EXPECT_NEAR(byBlock.points[1].y, 200, 1e-9);
+  const auto ends = scene_.PointsOf(byBlock);
+  EXPECT_NEAR(ends[0].x, 2000, 1e-9);
+  EXPECT_NEAR(ends[0].y, 0, 1e-9);
+  EXPECT_NEAR(ends[1].x, 2000, 1e-9);
+  EXPECT_NEAR(ends[1].y, 200, 1e-9);
   const Primitive& byLayer = *inside[1];
   EXPECT_EQ(byLayer.color, kRed);
-  EXPECT_NEAR(byLayer.points[0].x, 2000 - 20, 1e-9);
+  EXPECT_NEAR(scene_.PointsOf(byLayer)[0].x, 2000 - 20, 1e-9);
 
   EXPECT_LE(scene_.extents.min.x, 0);
   EXPECT_GE(scene_.extents.max.x, 2000);
