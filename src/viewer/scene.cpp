@@ -91,8 +91,10 @@ void Scene::Index() {
   for (const SnapPoint& snap : snaps) bounds.Add(snap.at);
   primitiveGrid_.Reset(bounds, kGridCells);
   for (std::uint32_t i = 0; i < primitives.size(); ++i) primitiveGrid_.Insert(i, primitives[i].box);
+  primitiveGrid_.Build();
   snapGrid_.Reset(bounds, kGridCells);
   for (std::uint32_t i = 0; i < snaps.size(); ++i) snapGrid_.Insert(i, Around(snaps[i].at, 0));
+  snapGrid_.Build();
 }
 
 std::optional<SnapPoint> Scene::NearestSnap(Point at, double aperture) const {
