@@ -1,12 +1,14 @@
 // The drawing window on a drawing of 100,000 entities (lines, polylines, texts, block references
-// and dimensions on a square grid): opening it into the window (reading the DXF and building the
-// scene) should take at most a second, and a frame while zooming or panning at most 16 ms.
+// and dimensions on a square grid): opening it into the window (reading the DXF, building the
+// scene and painting the first frame) should take at most a second, and a frame while zooming
+// or panning at most 16 ms. The scene and the first frame are also timed apart from the DXF.
 #include <benchmark/benchmark.h>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <map>
 
+#include "gui/drawing_frame.h"
 #include "gui/drawing_painter.h"
 #include "gui/gui_application.h"
 #include "host/embedded/document.h"
@@ -45,32 +47,54 @@ const std::string& LargeDrawing(long count) {
   return text;
 }
 
+constexpr int kFrameWidth = 1280, kFrameHeight = 800;
+
+viewer::ViewTransform ExtentsView(const viewer::Scene& scene) {
+  viewer::ViewTransform view({0, 0}, 1, kFrameWidth, kFrameHeight);
+  view.Fit(scene.extents);
+  return view;
+}
+
+// Reading the DXF, building the scene and painting the first frame of the whole drawing.
 void OpenIntoWindow(benchmark::State& state) {
+  EnsureGuiApplication();
   const std::string& text = LargeDrawing(state.range(0));
   for (auto _ : state) {
     auto drawing = host::embedded::ReadDxf(text);
-    benchmark::DoNotOptimize(viewer::BuildScene(*drawing));
+    const viewer::Scene scene = viewer::BuildScene(*drawing);
+    DrawingFrame frame;
+    benchmark::DoNotOptimize(frame.Render(scene, ExtentsView(scene), false).constBits());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Frames of a view that `step` moves before each frame, painted into a window-sized image.
-template <void (*Step)(viewer::ViewTransform&, long)>
+// The window's part of opening: the scene of a drawing already read, and its first frame.
+void SceneAndFirstFrame(benchmark::State& state) {
+  EnsureGuiApplication();
+  const auto drawing = host::embedded::ReadDxf(LargeDrawing(state.range(0)));
+  for (auto _ : state) {
+    const viewer::Scene scene = viewer::BuildScene(*drawing);
+    DrawingFrame frame;
+    benchmark::DoNotOptimize(frame.Render(scene, ExtentsView(scene), false).constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Frames of a view that `step` moves before each frame, rendered as the window renders them
+// (`panning`: while the middle button is down; otherwise every frame exact).
+template <void (*Step)(viewer::ViewTransform&, long), bool panning>
 void Frames(benchmark::State& state) {
   EnsureGuiApplication();
   const auto drawing = host::embedded::ReadDxf(LargeDrawing(state.range(0)));
   const viewer::Scene scene = viewer::BuildScene(*drawing);
-  viewer::ViewTransform view({0, 0}, 1, 1280, 800);
-  view.Fit(scene.extents);
+  viewer::ViewTransform view = ExtentsView(scene);
   const viewer::ViewTransform extents = view;
-  QImage image(1280, 800, QImage::Format_RGB32);
-  DrawingPainter painter;
-  long frame = 0;
+  DrawingFrame frame;
+  long count = 0;
   for (auto _ : state) {
-    Step(view, frame++);
-    if (frame % 64 == 0) view = extents;
-    QPainter device(&image);
-    painter.Paint(device, scene, view);
+    Step(view, count++);
+    if (count % 64 == 0) view = extents;
+    benchmark::DoNotOptimize(frame.Render(scene, view, panning).constBits());
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -87,10 +111,15 @@ void PanZoomedIn(viewer::ViewTransform& view, long frame) {
   view.Pan(-11, -5);
 }
 
+// Every frame painted whole: the picture at rest after each step of a pan.
+void Still(viewer::ViewTransform& view, long) { view.Pan(7, 3); }
+
 BENCHMARK(OpenIntoWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Frames<PanAtExtents>)->Name("PanAtExtents")->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Frames<WheelZoom>)->Name("WheelZoom")->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Frames<PanZoomedIn>)->Name("PanZoomedIn")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneAndFirstFrame)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Frames<PanAtExtents, true>)->Name("PanAtExtents")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frames<PanZoomedIn, true>)->Name("PanZoomedIn")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frames<WheelZoom, false>)->Name("WheelZoom")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frames<Still, false>)->Name("ExactFrameAtExtents")->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bexel::gui

@@ -13,6 +13,10 @@ constexpr double kWheelZoom = 1.25;
 constexpr double kNotch = 120;
 const QColor kSnapMarker{255, 200, 0};
 const QColor kCrosshair{200, 200, 200};
+const QColor kWindowFill{60, 110, 220, 50};
+const QColor kCrossingFill{60, 200, 90, 50};
+// A press and release further apart than this (pixels) is a drag.
+constexpr double kDragPixels = 4;
 
 }  // namespace
 
@@ -25,8 +29,13 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
 
 void DrawingView::SetScene(const viewer::Scene* scene, bool fit) {
   scene_ = scene;
-  painter_.Reset();
+  frame_.Reset();
   if (fit) ZoomExtents();
+  update();
+}
+
+void DrawingView::Redraw() {
+  frame_.Reset();
   update();
 }
 
@@ -55,6 +64,16 @@ void DrawingView::SetSnap(bool on) {
   update();
 }
 
+void DrawingView::SetSelectionWindow(std::optional<Point> corner) {
+  selectionCorner_ = corner;
+  update();
+}
+
+void DrawingView::SetHighlighted(std::vector<std::uint32_t> entities) {
+  highlighted_ = std::move(entities);
+  update();
+}
+
 Point DrawingView::PointAt(QPointF screen) const {
   const Point at = view_.ToDrawing({screen.x(), screen.y()});
   if (snap_ && scene_ != nullptr) {
@@ -74,8 +93,18 @@ void DrawingView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kDrawingBackground);
     return;
   }
-  painter_.Paint(painter, *scene_, view_);
+  // While the middle button pans, the last frame moved will do; at rest the exact one.
+  painter.drawImage(QPointF(0, 0), frame_.Render(*scene_, view_, panFrom_.has_value(), devicePixelRatioF()));
+  if (!highlighted_.empty()) frame_.painter().PaintHighlighted(painter, *scene_, view_, highlighted_);
   if (!picking_ || !pointer_) return;
+  if (selectionCorner_) {
+    const Point corner = view_.ToScreen(*selectionCorner_);
+    const bool crossing = pointer_->x() < corner.x;
+    painter.setPen(QPen(kCrosshair, 0, crossing ? Qt::DashLine : Qt::SolidLine));
+    painter.setBrush(crossing ? kCrossingFill : kWindowFill);
+    painter.drawRect(QRectF(QPointF(corner.x, corner.y), *pointer_).normalized());
+    painter.setBrush(Qt::NoBrush);
+  }
   const Point target = PointAt(*pointer_);
   const Point s = view_.ToScreen(target);
   const QPointF at(s.x, s.y);
@@ -115,7 +144,10 @@ void DrawingView::mousePressEvent(QMouseEvent* event) {
     setCursor(Qt::ClosedHandCursor);
     return;
   }
-  if (event->button() == Qt::LeftButton && picking_ && onPoint) onPoint(PointAt(event->position()));
+  if (event->button() == Qt::LeftButton && picking_ && onPoint) {
+    pressedAt_ = event->position();
+    onPoint(PointAt(event->position()));
+  }
 }
 
 void DrawingView::mouseMoveEvent(QMouseEvent* event) {
@@ -132,8 +164,18 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    const std::optional<QPointF> pressed = pressedAt_;
+    pressedAt_.reset();
+    if (picking_ && selectionCorner_ && pressed && onPoint &&
+        QLineF(*pressed, event->position()).length() > kDragPixels) {
+      onPoint(PointAt(event->position()));
+    }
+    return;
+  }
   if (event->button() != Qt::MiddleButton) return;
   panFrom_.reset();
+  update();  // the exact picture where the pan stopped
   if (picking_)
     setCursor(Qt::CrossCursor);
   else

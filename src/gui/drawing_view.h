@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
-#include "gui/drawing_painter.h"
+#include "gui/drawing_frame.h"
 #include "viewer/scene.h"
 #include "viewer/view_transform.h"
 
@@ -20,6 +21,8 @@ class DrawingView : public QWidget {
 
   // Shows a scene (kept by the caller); `fit` zooms to its extents.
   void SetScene(const viewer::Scene* scene, bool fit);
+  // What of the scene shows changed (a layer switched on or off): paints it again.
+  void Redraw();
   void ZoomExtents();
   viewer::ViewTransform& transform() { return view_; }
   const viewer::ViewTransform& transform() const { return view_; }
@@ -31,6 +34,11 @@ class DrawingView : public QWidget {
   bool Picking() const { return picking_; }
   void SetSnap(bool on);
   bool Snap() const { return snap_; }
+  // A selection window from `corner` to the pointer while given (solid from left to right, dashed
+  // from right to left); a drag from it ends it on release as a second click does.
+  void SetSelectionWindow(std::optional<Point> corner);
+  // The entities (scene indexes, ascending) shown as chosen.
+  void SetHighlighted(std::vector<std::uint32_t> entities);
   // The point a click at `screen` gives: the nearest snap point within the aperture when the
   // snap is on, else the drawing point under it.
   Point PointAt(QPointF screen) const;
@@ -55,12 +63,15 @@ class DrawingView : public QWidget {
 
   const viewer::Scene* scene_ = nullptr;
   viewer::ViewTransform view_;
-  DrawingPainter painter_;
+  DrawingFrame frame_;
   bool picking_ = false;
   bool snap_ = true;
   std::optional<Point> rubberFrom_;
   std::optional<QPointF> pointer_;
   std::optional<QPointF> panFrom_;
+  std::optional<Point> selectionCorner_;
+  std::optional<QPointF> pressedAt_;
+  std::vector<std::uint32_t> highlighted_;
 };
 
 }  // namespace bexel::gui

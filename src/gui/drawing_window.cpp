@@ -46,8 +46,11 @@ DrawingWindow::DrawingWindow(forms::Ui& ui, QWidget* parent)
       coordinates_(new QLabel),
       snapState_(new QLabel),
       poll_(new QTimer(this)) {
-  picker_ = std::make_unique<WindowPicker>(*view_, *line_,
-                                           [this]() -> const viewer::Scene& { return session_->CurrentScene(); });
+  // The picker's scene is the one the view shows: brought up to date first.
+  picker_ = std::make_unique<WindowPicker>(*view_, *line_, [this]() -> const viewer::Scene& {
+    Refresh();
+    return session_->CurrentScene();
+  });
   session_ = std::make_unique<viewer::DrawingSession>(ui, *picker_, *this);
 
   auto* centre = new QWidget;
@@ -66,7 +69,7 @@ DrawingWindow::DrawingWindow(forms::Ui& ui, QWidget* parent)
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   QObject::connect(layers_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     session_->SetLayerOn(static_cast<std::uint32_t>(layers_->row(item)), item->checkState() == Qt::Checked);
-    view_->update();
+    view_->Redraw();
   });
 
   BuildToolbar();

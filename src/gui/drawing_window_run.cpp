@@ -13,22 +13,15 @@ namespace bexel::gui {
 
 DrawingWindowOutcome RunDrawingWindow(int argc, char** argv, const DrawingWindowRun& run) {
   DrawingWindowOutcome outcome;
-  if (!run.drawing.empty()) {
-    // Read once before any window shows, so that a drawing that cannot be read is said plainly.
-    try {
-      host::embedded::DocumentImpl::Open(run.drawing);
-    } catch (const bexel::RuntimeError& error) {
-      outcome.problem = "无法读取图形“" + run.drawing.string() + "”：" + error.description();
-      return outcome;
-    }
-  }
   std::unique_ptr<QApplication> application;
   if (QApplication::instance() == nullptr) application = std::make_unique<QApplication>(argc, argv);
   UseCjkFont();
   QtUi ui;
   DrawingWindow window(ui);
-  if (!run.drawing.empty() && !window.session().Open(run.drawing)) {
-    outcome.problem = "无法读取图形“" + run.drawing.string() + "”";
+  // Read once, before the window shows, so that a drawing that cannot be read is said plainly.
+  std::string problem;
+  if (!run.drawing.empty() && !window.session().Open(run.drawing, &problem)) {
+    outcome.problem = "无法读取图形“" + run.drawing.string() + "”：" + problem;
     return outcome;
   }
   outcome.opened = true;

@@ -14,17 +14,34 @@ namespace {
 constexpr const char* kPickMemberPrompt = "选择H钢构件（回车结束）";
 constexpr const char* kPickMarksPrompt = "选择要删除辅助线的H钢构件（直接回车：全部构件）";
 
-// The members the user picks, one point each, until an empty pick.
-std::set<long> PickMembers(host::Document& document, Picker& picker, const char* prompt) {
+// The members of the entities the user selects (a point on any entity of each, or a window in
+// the drawing window), until the selection ends; nothing when the user cancels it.
+std::optional<std::set<long>> PickMembers(host::Document& document, Picker& picker, const char* prompt) {
+  const std::optional<EntitySelection> selection = picker.PickEntities(prompt);
+  if (!selection) return std::nullopt;
   std::set<long> members;
-  while (const std::optional<Point> at = picker.PickPoint(prompt)) {
-    if (const auto number = MemberAt(document, *at)) {
+  auto space = document.ModelSpace();
+  for (long index : selection->entities) {
+    if (index < 0 || index >= space->Count()) continue;
+    if (const auto number = MemberNumber(*space->Item(index))) members.insert(*number);
+  }
+  for (const Point& at : selection->points) {
+    if (const auto number = MemberAt(document, at)) {
       members.insert(*number);
     } else {
       picker.Print("此处没有H钢构件");
     }
   }
+  if (!selection->entities.empty() && members.empty()) picker.Print("所选对象中没有H钢构件");
   return members;
+}
+
+CommandResult Cancelled(CommandContext& context) {
+  CommandResult result;
+  result.status = CommandStatus::Cancelled;
+  result.summary = "已取消";
+  context.picker.Print("已取消");
+  return result;
 }
 
 bool Chosen(const std::set<long>& members, const std::optional<long>& number, bool all) {
@@ -56,7 +73,9 @@ CommandResult Finished(int deleted, std::string summary, std::string section) {
 
 CommandResult RunDeleteMembers(CommandContext& context) {
   auto document = context.application->ActiveDocument();
-  const std::set<long> members = PickMembers(*document, context.picker, kPickMemberPrompt);
+  const std::optional<std::set<long>> picked = PickMembers(*document, context.picker, kPickMemberPrompt);
+  if (!picked) return Cancelled(context);
+  const std::set<long>& members = *picked;
   if (members.empty()) {
     CommandResult result;
     result.summary = "未选中H钢构件";
@@ -86,7 +105,9 @@ CommandResult RunDeleteMembers(CommandContext& context) {
 
 CommandResult RunDeleteMarks(CommandContext& context) {
   auto document = context.application->ActiveDocument();
-  const std::set<long> members = PickMembers(*document, context.picker, kPickMarksPrompt);
+  const std::optional<std::set<long>> picked = PickMembers(*document, context.picker, kPickMarksPrompt);
+  if (!picked) return Cancelled(context);
+  const std::set<long>& members = *picked;
   const bool all = members.empty();
   int deleted = 0;
   auto deleteMarks = [&](const host::EntityCollection& container) {

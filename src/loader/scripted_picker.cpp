@@ -4,8 +4,6 @@
 
 namespace bexel::loader {
 
-Picker::~Picker() = default;
-
 PickAnswer ScriptedPicker::Next(std::string_view prompt, const char* wanted) {
   prompts_.emplace_back(prompt);
   if (answers_.empty()) {

@@ -60,12 +60,13 @@ void DrawingSession::Adopt(const std::shared_ptr<host::embedded::DocumentImpl>& 
   ++generation_;
 }
 
-bool DrawingSession::Open(const std::filesystem::path& file) {
+bool DrawingSession::Open(const std::filesystem::path& file, std::string* problem) {
   const auto previous = application_->Active();
   try {
     application_->Open(file);
   } catch (const RuntimeError& error) {
     picker_.Print("无法打开图形“" + file.string() + "”：" + error.description());
+    if (problem != nullptr) *problem = error.description();
     return false;
   }
   Adopt(previous);

@@ -38,9 +38,9 @@ class DrawingSession {
   DrawingSession(forms::Ui& ui, loader::Picker& picker, SessionShell& shell);
   ~DrawingSession();
 
-  // Opens a drawing in place of the current one; false (said on the command line) when it
-  // cannot be read, and the current one stays.
-  bool Open(const std::filesystem::path& file);
+  // Opens a drawing in place of the current one; false (said on the command line, and in
+  // `problem` when given) when it cannot be read, and the current one stays.
+  bool Open(const std::filesystem::path& file, std::string* problem = nullptr);
   // A new drawing from the template in place of the current one.
   void New();
 

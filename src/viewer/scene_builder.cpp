@@ -2,6 +2,8 @@
 // draws it, block references through their blocks with their scales and rotation.
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include "common/error.h"
 #include "host/embedded/block.h"
@@ -52,6 +54,10 @@ class Builder final : public EntityVisitor {
   Scene Build() {
     const auto& entities = drawing_.ModelSpace().Entities();
     scene_.entities.resize(entities.size());
+    // Most entities make a primitive or two of a few points.
+    scene_.primitives.reserve(entities.size() * 2);
+    scene_.points.reserve(entities.size() * 6);
+    scene_.snaps.reserve(entities.size() * 3);
     for (std::uint32_t i = 0; i < entities.size(); ++i) {
       entity_ = i;
       inherited_ = Inherited{};
@@ -110,11 +116,21 @@ class Builder final : public EntityVisitor {
       const host::TrueColor& t = *text.data.trueColor;
       color_ = Rgb{t.red, t.green, t.blue};
     }
+    const TextData& data = text.data;
     try {
-      Glyphs(ShapeAtInsertion(drawing_, text.data), text.data.style);
-      Snap(inherited_.place(InsertionOf(drawing_, text.data)), SnapKind::Insertion);
+      kit::TextShape shape;
+      shape.text = data.text;
+      shape.height = data.height;
+      shape.widthFactor = data.widthFactor;
+      shape.rotation = data.rotation;
+      // A left aligned text starts at its insertion point; others are laid out from their
+      // alignment point.
+      const Point3 insertion = data.alignment == host::kAlignmentLeft ? data.insertion : InsertionOf(drawing_, data);
+      shape.anchor = {insertion.x, insertion.y};
+      Glyphs(std::move(shape), data.style);
+      Snap(inherited_.place(insertion), SnapKind::Insertion);
     } catch (const RuntimeError&) {
-      Snap(inherited_.place(text.data.insertion), SnapKind::Insertion);
+      Snap(inherited_.place(data.insertion), SnapKind::Insertion);
     }
   }
 
@@ -160,8 +176,11 @@ class Builder final : public EntityVisitor {
 
   // The layer and colour the entity's primitives get.
   void Begin(const DrawingEntity& entity, EntityKind kind) {
-    if (!inherited_.inBlock) scene_.entities[entity_].kind = kind;
     layer_ = Layer(entity.common.layer);
+    if (!inherited_.inBlock) {
+      scene_.entities[entity_].kind = kind;
+      scene_.entities[entity_].layer = layer_;
+    }
     const int color = entity.common.color;
     if (color == host::kColorByLayer)
       color_ = scene_.layers[layer_].color;
@@ -177,11 +196,14 @@ class Builder final : public EntityVisitor {
     primitive.color = color_;
     primitive.entity = entity_;
     primitive.layer = layer_;
+    primitive.first = static_cast<std::uint32_t>(scene_.points.size());
     return primitive;
   }
 
+  // Ends the primitive whose points were appended to the scene's since it was added.
   void Finish(Primitive& primitive) {
-    for (const Point& p : primitive.points) primitive.box.Add(p);
+    primitive.count = static_cast<std::uint32_t>(scene_.points.size()) - primitive.first;
+    for (const Point& p : scene_.PointsOf(primitive)) primitive.box.Add(p);
     if (primitive.width > 0) {
       primitive.box.min = {primitive.box.min.x - primitive.width / 2, primitive.box.min.y - primitive.width / 2};
       primitive.box.max = {primitive.box.max.x + primitive.width / 2, primitive.box.max.y + primitive.width / 2};
@@ -190,9 +212,9 @@ class Builder final : public EntityVisitor {
     scene_.entities[entity_].box.Add(primitive.box);
   }
 
-  void Stroke(std::vector<Point> points, bool closed, double width) {
+  void Stroke(std::initializer_list<Point> points, bool closed, double width) {
     Primitive& primitive = Add(PrimitiveKind::Stroke);
-    primitive.points = std::move(points);
+    scene_.points.insert(scene_.points.end(), points);
     primitive.closed = closed;
     primitive.width = width;
     Finish(primitive);
@@ -200,48 +222,102 @@ class Builder final : public EntityVisitor {
 
   void Dot(Point at) {
     Primitive& primitive = Add(PrimitiveKind::Dot);
-    primitive.points = {at};
+    scene_.points.push_back(at);
     Finish(primitive);
   }
 
   void Polyline(const PolylineData& data) {
-    std::vector<Point> points;
-    points.reserve(data.vertices.size());
-    for (const Point3& v : data.vertices) points.push_back(inherited_.place(v));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      Snap(points[i], SnapKind::End);
-      const bool last = i + 1 == points.size();
+    Primitive& primitive = Add(PrimitiveKind::Stroke);
+    for (const Point3& v : data.vertices) scene_.points.push_back(inherited_.place(v));
+    const std::size_t first = primitive.first, n = scene_.points.size() - first;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Point at = scene_.points[first + i];
+      Snap(at, SnapKind::End);
+      const bool last = i + 1 == n;
       if (last && !data.closed) break;
-      const Point& next = points[last ? 0 : i + 1];
-      Snap({(points[i].x + next.x) / 2, (points[i].y + next.y) / 2}, SnapKind::Middle);
+      const Point next = scene_.points[first + (last ? 0 : i + 1)];
+      Snap({(at.x + next.x) / 2, (at.y + next.y) / 2}, SnapKind::Middle);
     }
-    Stroke(std::move(points), data.closed, data.constantWidth * inherited_.place.Scale());
+    primitive.closed = data.closed;
+    primitive.width = data.constantWidth * inherited_.place.Scale();
+    Finish(primitive);
+  }
+
+  // The font file of a text style, looked up once per style; nothing when there is no font.
+  const std::string* FontOf(const std::string& style) {
+    auto found = fonts_.find(style);
+    if (found == fonts_.end()) {
+      std::optional<std::string> file;
+      try {
+        file = FontFileOf(drawing_, style);
+      } catch (const RuntimeError&) {
+        try {
+          file = kit::DefaultFontFile();
+        } catch (const RuntimeError&) {
+        }
+      }
+      found = fonts_.emplace(style, std::move(file)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+  }
+
+  // The index of the glyph outline of a text laid out at the origin, unturned: made once for
+  // each text, font, size and alignment (drawings repeat their texts: section names, dimension
+  // values).
+  using OutlineKey = std::tuple<std::string, std::string, double, double, int>;
+  struct OutlineKeyHash {
+    std::size_t operator()(const OutlineKey& key) const {
+      std::size_t h = std::hash<std::string>()(std::get<0>(key));
+      h = h * 31 + std::hash<std::string>()(std::get<1>(key));
+      h = h * 31 + std::hash<double>()(std::get<2>(key));
+      h = h * 31 + std::hash<double>()(std::get<3>(key));
+      return h * 31 + std::hash<int>()(std::get<4>(key));
+    }
+  };
+  std::uint32_t OutlineOf(const kit::TextShape& shape) {
+    OutlineKey key{shape.fontFile, shape.text, shape.height, shape.widthFactor, shape.alignment};
+    auto found = outlines_.find(key);
+    if (found != outlines_.end()) return found->second;
+    kit::TextShape atOrigin = shape;
+    atOrigin.anchor = {0, 0};
+    atOrigin.rotation = 0;
+    GlyphOutline outline;
+    for (const kit::Contour& contour : kit::GlyphOutlines(atOrigin)) {
+      outline.points.insert(outline.points.end(), contour.points.begin(), contour.points.end());
+      outline.ends.push_back(static_cast<std::uint32_t>(outline.points.size()));
+    }
+    for (const Point& p : outline.points) outline.box.Add(p);
+    scene_.outlines.push_back(std::move(outline));
+    const auto index = static_cast<std::uint32_t>(scene_.outlines.size() - 1);
+    outlines_.emplace(std::move(key), index);
+    return index;
   }
 
   // The outlines of a text in the font of `style`, filled.
   void Glyphs(kit::TextShape shape, const std::string& style) {
+    const std::string* font = FontOf(style);
+    if (font == nullptr) return;
+    shape.fontFile = *font;
+    if (!std::isfinite(shape.rotation) || !std::isfinite(shape.anchor.x) || !std::isfinite(shape.anchor.y)) return;
+    std::uint32_t outline = 0;
     try {
-      shape.fontFile = FontFileOf(drawing_, style);
-    } catch (const RuntimeError&) {
-      try {
-        shape.fontFile = kit::DefaultFontFile();
-      } catch (const RuntimeError&) {
-        return;
-      }
-    }
-    std::vector<kit::Contour> contours;
-    try {
-      contours = kit::GlyphOutlines(shape);
+      outline = OutlineOf(shape);
     } catch (const RuntimeError&) {
       return;  // no font to draw it with: the text stays invisible, the drawing still shows
     }
-    const Affine& m = inherited_.place;
+    const Box local = scene_.outlines[outline].box;
+    if (local.Empty()) return;  // blanks
+    // Turned about the anchor and moved there, as the outlines of the placed text are.
+    const double c = std::cos(shape.rotation), s = std::sin(shape.rotation);
+    const Affine m = inherited_.place.Then(Affine{c, s, -s, c, shape.anchor.x, shape.anchor.y});
     Primitive& primitive = Add(PrimitiveKind::Fill);
-    for (const kit::Contour& contour : contours) {
-      for (const Point& p : contour.points) primitive.points.push_back(m(p));
-      primitive.contourEnds.push_back(static_cast<std::uint32_t>(primitive.points.size()));
-    }
-    Finish(primitive);
+    primitive.first = static_cast<std::uint32_t>(scene_.placements.size());
+    scene_.placements.push_back({outline, m.a, m.b, m.c, m.d, m.e, m.f});
+    // The box of the placed outline's box: exact for a text that is not turned.
+    for (const Point corner : {local.min, Point{local.max.x, local.min.y}, local.max, Point{local.min.x, local.max.y}})
+      primitive.box.Add(m(corner));
+    scene_.extents.Add(primitive.box);
+    scene_.entities[entity_].box.Add(primitive.box);
   }
 
   void Snap(Point at, SnapKind kind) { scene_.snaps.push_back({at, kind, layer_}); }
@@ -249,6 +325,8 @@ class Builder final : public EntityVisitor {
   const Drawing& drawing_;
   Scene scene_;
   std::map<std::string, std::uint32_t> layerIndex_;
+  std::unordered_map<std::string, std::optional<std::string>> fonts_;
+  std::unordered_map<OutlineKey, std::uint32_t, OutlineKeyHash> outlines_;
   Inherited inherited_;
   std::uint32_t entity_ = 0;
   std::uint32_t layer_ = 0;

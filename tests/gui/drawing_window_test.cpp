@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing_window_fixture.h"
 #include "forms/scripted_ui.h"
 #include "forms/user.h"
 #include "gui/drawing_painter.h"
-#include "gui/drawing_window.h"
 #include "gui_testing.h"
 #include "host/embedded/application.h"
 #include "plugin/module_state.h"
@@ -99,51 +99,6 @@ TEST_F(DrawingPainterTest, LayersSwitchedOffAndPartsOutsideTheViewAreNotDrawn) {
   EXPECT_EQ(Pixel(image, At(2000, 100)), QColor(0, 0, 255));
 }
 
-class DrawingWindowTest : public ::testing::Test {
- protected:
-  DrawingWindowTest() {
-    plugin::ResetModuleState();
-    window_.resize(1100, 800);
-    window_.show();
-    QApplication::processEvents();
-    window_.ZoomExtents();
-    window_.picker().onWaiting = [this] {
-      ASSERT_FALSE(answers_.empty()) << "a pick nobody answers: " << window_.commandLine().Prompt();
-      auto answer = std::move(answers_.front());
-      answers_.pop_front();
-      QTimer::singleShot(0, &window_, std::move(answer));
-    };
-  }
-  ~DrawingWindowTest() override { plugin::ResetModuleState(); }
-
-  QLineEdit& Input() { return window_.commandLine().input(); }
-  void Type(const QString& line) {
-    QTest::keyClicks(&Input(), line);
-    QTest::keyClick(&Input(), Qt::Key_Return);
-  }
-  void ThenType(QString line) {
-    answers_.push_back([this, line] { Type(line); });
-  }
-  // A click a pixel beside a drawing point.
-  void ClickNear(Point at) {
-    const Point s = window_.view().transform().ToScreen(at);
-    QTest::mouseClick(&window_.view(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(s.x) + 1, static_cast<int>(s.y) - 1));
-  }
-  void ThenClickNear(Point at) {
-    answers_.push_back([this, at] { ClickNear(at); });
-  }
-  long Count() { return window_.session().document().ModelSpace()->Count(); }
-  bool Shown(const std::string& line) { return window_.commandLine().History().find(line) != std::string::npos; }
-
-  bexel::testing::TempRoot root_;
-  QApplication& application_ = testing::TestApplication();
-  testing::ModalWatchdog watchdog_;
-  forms::ScriptedUi ui_;
-  DrawingWindow window_{ui_};
-  std::deque<std::function<void()>> answers_;
-};
-
 TEST_F(DrawingWindowTest, TypedCommandsDrawAMemberAndAPlateAtPickedPoints) {
   ui_.AddScript([](forms::User& user) { user.Click("cmdOk"); });
   ThenType("1000,500");
@@ -166,6 +121,30 @@ TEST_F(DrawingWindowTest, TypedCommandsDrawAMemberAndAPlateAtPickedPoints) {
   Type("UNDO");
   EXPECT_EQ(Count(), 1);
   EXPECT_TRUE(answers_.empty());
+}
+
+// What the README tells a new user: on the drawing the program made, type TB, confirm the
+// member, click its start point, see it drawn, SAVE, and open the drawing again.
+TEST_F(DrawingWindowTest, TheWalkthroughDrawsSavesAndReopensAMember) {
+  const auto file = root_.path() / "member.dxf";
+  Type(QString::fromStdString("SAVEAS " + file.string()));  // the new drawing, as `trabex new` leaves it
+  ASSERT_TRUE(window_.session().Open(file));
+  ui_.AddScript([](forms::User& user) { user.Click("cmdOk"); });
+  answers_.push_back([this] { ClickAt(window_.view().transform().ToDrawing({550, 300})); });
+  Type("TB");
+  ASSERT_EQ(Count(), 1);
+  EXPECT_EQ(window_.session().CurrentScene().entities.size(), 1u);
+  const QImage drawn = window_.view().grab().toImage();
+  EXPECT_LT(CountColour(drawn, drawn.rect(), kDrawingBackground), drawn.width() * drawn.height() - 500)
+      << "the member shows";
+  Type("SAVE");
+  EXPECT_FALSE(window_.session().Modified());
+  Type("NEW");
+  EXPECT_EQ(Count(), 0);
+  Type(QString::fromStdString("OPEN " + file.string()));
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(window_.session().document().Name(), "member.dxf");
+  EXPECT_EQ(window_.session().CurrentScene().entities.size(), 1u);
 }
 
 TEST_F(DrawingWindowTest, EscCancelsAPickAndTheCommandLeavesTheDrawing) {

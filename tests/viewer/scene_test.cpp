@@ -58,11 +58,11 @@ TEST_F(SceneTest, PolylinesKeepWidthAndClosureAndTextsTheirGlyphs) {
   const Primitive& polyline = *Of(1)[0];
   EXPECT_TRUE(polyline.closed);
   EXPECT_DOUBLE_EQ(polyline.width, 20);
-  EXPECT_EQ(polyline.points.size(), 4u);
+  EXPECT_EQ(scene_.PointsOf(polyline).size(), 4u);
   EXPECT_DOUBLE_EQ(polyline.box.min.y, 190);
 
   const Primitive& text = *Of(2)[0];
-  EXPECT_GT(text.contourEnds.size(), 6u) << "a contour or more per glyph";
+  EXPECT_GT(scene_.outlines[scene_.PlacementOf(text).outline].ends.size(), 6u) << "a contour or more per glyph";
   EXPECT_EQ(scene_.entities[2].text, "钢梁GL-1");
   EXPECT_NEAR(text.box.min.x, 0, 30);
   EXPECT_GT(text.box.max.x, 400);
@@ -81,13 +81,14 @@ TEST_F(SceneTest, BlockReferencesAreScaledTurnedAndColouredByBlockAndByLayer) {
   const Primitive& byBlock = *inside[0];
   EXPECT_EQ(byBlock.color, kBlue);
   EXPECT_EQ(scene_.layers[byBlock.layer].name, "H-文字") << "layer 0 inside a block takes the reference's layer";
-  EXPECT_NEAR(byBlock.points[0].x, 2000, 1e-9);
-  EXPECT_NEAR(byBlock.points[0].y, 0, 1e-9);
-  EXPECT_NEAR(byBlock.points[1].x, 2000, 1e-9);
-  EXPECT_NEAR(byBlock.points[1].y, 200, 1e-9);
+  const auto ends = scene_.PointsOf(byBlock);
+  EXPECT_NEAR(ends[0].x, 2000, 1e-9);
+  EXPECT_NEAR(ends[0].y, 0, 1e-9);
+  EXPECT_NEAR(ends[1].x, 2000, 1e-9);
+  EXPECT_NEAR(ends[1].y, 200, 1e-9);
   const Primitive& byLayer = *inside[1];
   EXPECT_EQ(byLayer.color, kRed);
-  EXPECT_NEAR(byLayer.points[0].x, 2000 - 20, 1e-9);
+  EXPECT_NEAR(scene_.PointsOf(byLayer)[0].x, 2000 - 20, 1e-9);
 
   EXPECT_LE(scene_.extents.min.x, 0);
   EXPECT_GE(scene_.extents.max.x, 2000);
@@ -137,6 +138,42 @@ TEST_F(SceneTest, HitsTheEntityUnderThePick) {
   window.Add(Point{-50, 150});
   window.Add(Point{1100, 450});
   EXPECT_EQ(scene_.EntitiesInside(window), std::vector<std::uint32_t>{1});
+}
+
+TEST_F(SceneTest, AWindowTakesWhatLiesInsideAndACrossingWindowWhatItTouches) {
+  struct Case {
+    Point from, to;
+    std::vector<std::uint32_t> inside, crossing;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{400, -50}, {600, 50}, {}, {0}},              // across the middle of the line
+      {{400, 250}, {600, 350}, {}, {}},              // within the closed polyline, touching none of its sides
+      {{900, -50}, {1050, 250}, {}, {0, 1}},         // the line's end and a corner of the polyline
+      {{1490, 1490}, {1510, 1510}, {5}, {5}},        // the point
+      {{1900, -50}, {2100, 250}, {6}, {6}},          // the whole block reference
+      {{1990, -50}, {2100, 250}, {}, {6}},           // one of its two lines
+      {{-100, -50}, {1050, 450}, {0, 1}, {0, 1}},   // both wholly inside
+      {{400, -450}, {600, -350}, {}, {3}},           // across the rotated dimension's line
+      {{100, 620}, {200, 680}, {}, {2}},             // within a text's box
+      {{1050, 400}, {1100, 600}, {}, {4}},           // the aligned dimension's text
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y);
+    Box window;
+    window.Add(c.from);
+    window.Add(c.to);
+    EXPECT_EQ(scene_.EntitiesInside(window), c.inside);
+    EXPECT_EQ(scene_.EntitiesCrossing(window), c.crossing);
+  }
+  // What lies on a layer that is off is not chosen.
+  scene_.layers[*scene_.LayerIndex("H-螺栓孔")].on = false;
+  Box window;
+  window.Add(Point{-100, -50});
+  window.Add(Point{1050, 450});
+  EXPECT_EQ(scene_.EntitiesInside(window), std::vector<std::uint32_t>{1});
+  EXPECT_EQ(scene_.EntitiesCrossing(window), std::vector<std::uint32_t>{1});
 }
 
 }  // namespace

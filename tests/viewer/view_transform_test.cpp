@@ -74,9 +74,13 @@ TEST(GridIndexTest, FindsWhatMeetsTheBoxOnceInDrawingOrder) {
   grid.Insert(1, box(500, 500, 700, 520));  // over several cells: once
   grid.Insert(2, box(900, 900, 950, 950));
   grid.Insert(3, box(0, 0, 1000, 1000));  // over every cell: kept aside, always found
+  grid.Insert(5, Box{});                  // nothing to find (and item 4 never came)
+  grid.Build();
   EXPECT_EQ(grid.Query(box(0, 0, 50, 50)), (std::vector<std::uint32_t>{0, 3}));
   EXPECT_EQ(grid.Query(box(450, 450, 800, 800)), (std::vector<std::uint32_t>{1, 3}));
   EXPECT_EQ(grid.Query(box(2000, 2000, 3000, 3000)), (std::vector<std::uint32_t>{}));
+  EXPECT_EQ(grid.Query(box(-10, -10, 2000, 2000)), (std::vector<std::uint32_t>{0, 1, 2, 3})) << "the whole grid";
+  EXPECT_EQ(grid.Query(box(0, 0, 600, 600)), (std::vector<std::uint32_t>{0, 1, 3})) << "many of the items";
 }
 
 }  // namespace
