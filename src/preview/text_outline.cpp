@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -30,30 +31,27 @@ double RoundAsCLng(double value) {
   return CLng(value);
 }
 
-// A placement with its rotation's cosine and sine worked out once for all the points.
-class Placer {
+// The rotation and scale of a placement, applied to outline points before they are moved to
+// the anchor and rounded.
+class Turner {
  public:
-  explicit Placer(const OutlinePlacement& placement)
-      : c_(std::cos(placement.rotation)),
-        s_(std::sin(placement.rotation)),
-        k_(placement.scale),
-        anchor_(placement.anchor) {}
+  explicit Turner(const OutlinePlacement& placement)
+      : c_(std::cos(placement.rotation)), s_(std::sin(placement.rotation)), k_(placement.scale) {}
 
-  Point operator()(double x, double y) const {
-    return {RoundAsCLng((c_ * x - s_ * y) * k_ + anchor_.x), RoundAsCLng((s_ * x + c_ * y) * k_ + anchor_.y)};
-  }
+  Point operator()(double x, double y) const { return {(c_ * x - s_ * y) * k_, (s_ * x + c_ * y) * k_}; }
 
  private:
   double c_;
   double s_;
   double k_;
-  Point anchor_;
 };
+
+Point Moved(Point turned, Point anchor) { return {RoundAsCLng(turned.x + anchor.x), RoundAsCLng(turned.y + anchor.y)}; }
 
 }  // namespace
 
 Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement) {
-  return Placer(placement)(outline.x, outline.y);
+  return Moved(Turner(placement)(outline.x, outline.y), placement.anchor);
 }
 
 namespace {
@@ -250,19 +248,26 @@ bool TextOutline(std::string_view text, double divisor, Outline& outline, forms:
 }
 
 void DrawOutline(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement) {
-  // The placed points of a polyline; kept between calls so that a redraw allocates nothing.
-  thread_local std::vector<Point> placed;
-  const Placer place(placement);
-  std::size_t j = 0;
-  for (const std::int32_t count : outline.counts) {
-    const std::size_t n = std::min<std::size_t>(std::max(count, 0), outline.points.size() - j);
-    placed.resize(n);
-    for (std::size_t q = 0; q < n; ++q, ++j) {
-      const OutlinePoint& o = outline.points[j];
-      placed[q] = place(o.x, o.y);
+  TurnedOutline().Draw(picture, outline, placement);
+}
+
+void TurnedOutline::Draw(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement) {
+  // Compared bit for bit: the cached points must be the ones these values give.
+  const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (turned_.size() != outline.points.size() || turned_.empty() || !same(rotation_, placement.rotation) ||
+      !same(scale_, placement.scale)) {
+    const Turner turn(placement);
+    turned_.resize(outline.points.size());
+    for (std::size_t i = 0; i < outline.points.size(); ++i) {
+      turned_[i] = turn(outline.points[i].x, outline.points[i].y);
     }
-    picture.Polyline(placed);
+    rotation_ = placement.rotation;
+    scale_ = placement.scale;
   }
+  placed_.resize(turned_.size());
+  const Point anchor = placement.anchor;
+  for (std::size_t i = 0; i < turned_.size(); ++i) placed_[i] = Moved(turned_[i], anchor);
+  picture.Polylines(placed_, outline.counts);
 }
 
 }  // namespace bexel::preview

@@ -26,6 +26,25 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view upperPrefix)
   return true;
 }
 
+namespace {
+
+unsigned char FoldedAscii(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
+}  // namespace
+
+bool IgnoringCaseLess::operator()(std::string_view a, std::string_view b) const {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = FoldedAscii(a[i]);
+    const unsigned char y = FoldedAscii(b[i]);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
 bool SameIgnoringCase(std::string_view text, std::string_view upper) {
   return text.size() == upper.size() && StartsWithIgnoringCase(text, upper);
 }
@@ -128,28 +147,28 @@ void Drawing::NoteRecord(std::string_view type, const TableRecord& record) {
   }
 }
 
-bool Drawing::HasLayer(std::string_view name) const { return layers_.count(UpperAscii(name)) != 0; }
+bool Drawing::HasLayer(std::string_view name) const { return layers_.count(name) != 0; }
 
 std::string Drawing::CheckLayer(std::string_view name) const {
-  auto found = layers_.find(UpperAscii(name));
+  auto found = layers_.find(name);
   if (found == layers_.end()) Refuse("图层“" + std::string(name) + "”不存在");
   return found->second;
 }
 
 std::string Drawing::CheckLinetype(std::string_view name) const {
-  auto found = linetypes_.find(UpperAscii(name));
+  auto found = linetypes_.find(name);
   if (found == linetypes_.end()) Refuse("线型“" + std::string(name) + "”不存在");
   return found->second;
 }
 
 const TextStyleInfo& Drawing::CheckTextStyle(std::string_view name) const {
-  auto found = textStyles_.find(UpperAscii(name));
+  auto found = textStyles_.find(name);
   if (found == textStyles_.end()) Refuse("文字样式“" + std::string(name) + "”不存在");
   return found->second;
 }
 
 const DimStyleInfo& Drawing::CheckDimStyle(std::string_view name) const {
-  auto found = dimStyles_.find(UpperAscii(name));
+  auto found = dimStyles_.find(name);
   if (found == dimStyles_.end()) Refuse("标注样式“" + std::string(name) + "”不存在");
   return found->second;
 }
@@ -166,9 +185,9 @@ std::string HeaderValue(const Tags& header, std::string_view variable) {
 
 template <class Map>
 std::string CurrentStyle(const Map& styles, const std::string& wanted) {
-  auto found = styles.find(UpperAscii(wanted));
+  auto found = styles.find(wanted);
   if (found != styles.end()) return found->second.name;
-  found = styles.find("STANDARD");
+  found = styles.find(std::string_view("STANDARD"));
   if (found != styles.end()) return found->second.name;
   return styles.empty() ? std::string("Standard") : styles.begin()->second.name;
 }
@@ -184,7 +203,7 @@ std::string Drawing::CurrentDimStyle() const {
 }
 
 std::shared_ptr<BlockImpl> Drawing::FindBlock(std::string_view name) const {
-  auto found = blockNames_.find(UpperAscii(name));
+  auto found = blockNames_.find(name);
   return found == blockNames_.end() ? nullptr : found->second;
 }
 

@@ -20,6 +20,13 @@ namespace bexel::host::embedded {
 
 class BlockImpl;
 
+// Orders names as their upper-case spellings order (ASCII letters folded), so that a table keyed
+// by upper-case names finds a name in any case without a copy.
+struct IgnoringCaseLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
 // One record of a symbol table: its name (UTF-8), handle and tags (without the "0" tag).
 struct TableRecord {
   std::string name;
@@ -138,11 +145,12 @@ class Drawing {
 
   Handle nextHandle_ = 0x20;
   std::vector<std::shared_ptr<BlockImpl>> blocks_;
-  std::map<std::string, std::string> layers_;     // upper-case name -> name
-  std::map<std::string, std::string> linetypes_;  // upper-case name -> name
-  std::map<std::string, TextStyleInfo> textStyles_;
-  std::map<std::string, DimStyleInfo> dimStyles_;
-  std::map<std::string, std::shared_ptr<BlockImpl>> blockNames_;
+  // Keyed by upper-case name.
+  std::map<std::string, std::string, IgnoringCaseLess> layers_;     // -> name
+  std::map<std::string, std::string, IgnoringCaseLess> linetypes_;  // -> name
+  std::map<std::string, TextStyleInfo, IgnoringCaseLess> textStyles_;
+  std::map<std::string, DimStyleInfo, IgnoringCaseLess> dimStyles_;
+  std::map<std::string, std::shared_ptr<BlockImpl>, IgnoringCaseLess> blockNames_;
   std::unordered_map<std::string, SharedName> sharedNames_;
 };
 
