@@ -99,18 +99,35 @@ void PictureBox::Polyline(std::span<const Point> points) {
 }
 
 void PictureBox::Polylines(std::span<const Point> points, std::span<const std::int32_t> counts) {
+  const auto length = [&](std::int32_t count, std::size_t from) {
+    return std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), points.size() - from);
+  };
+  // The runs' points go into the list in one piece unless a run of one point (which draws
+  // nothing) lies between them.
+  std::size_t used = 0;
+  bool single = false;
+  for (const std::int32_t count : counts) {
+    const std::size_t n = length(count, used);
+    single |= n == 1;
+    used += n;
+  }
+  const std::size_t base = display_.vertices.size();
+  if (!single) display_.vertices.insert(display_.vertices.end(), points.begin(), points.begin() + used);
   std::size_t j = 0;
   bool drawn = false;
   for (const std::int32_t count : counts) {
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), points.size() - j);
+    const std::size_t n = length(count, j);
     if (n == 0) continue;
     const Point& last = points[j + n - 1];
     currentX_ = last.x;
     currentY_ = last.y;
     if (n >= 2) {
-      const std::size_t first = display_.vertices.size();
-      display_.vertices.insert(display_.vertices.end(), points.begin() + static_cast<std::ptrdiff_t>(j),
-                               points.begin() + static_cast<std::ptrdiff_t>(j + n));
+      std::size_t first = base + j;
+      if (single) {
+        first = display_.vertices.size();
+        display_.vertices.insert(display_.vertices.end(), points.begin() + static_cast<std::ptrdiff_t>(j),
+                                 points.begin() + static_cast<std::ptrdiff_t>(j + n));
+      }
       Store(PolylineShape{first, n, ForeColor()});
       drawn = true;
     }

@@ -25,9 +25,11 @@ namespace {
 // taking away 1.5 · 2^52 leaves no bits below the unit, and the default rounding mode (to
 // nearest, halves to even, which nothing here changes) decides them, exactly for every value
 // below 2^51. Values that might round outside a Long go to CLng, which raises its overflow error.
+constexpr double kShift = 6755399441055744.0;  // 1.5 · 2^52
+constexpr double kLongBound = 2147483647.0;
+
 double RoundAsCLng(double value) {
-  constexpr double kShift = 6755399441055744.0;  // 1.5 · 2^52
-  if (std::fabs(value) < 2147483647.0) return (value + kShift) - kShift;
+  if (std::fabs(value) < kLongBound) return (value + kShift) - kShift;
   return CLng(value);
 }
 
@@ -45,6 +47,17 @@ class Turner {
   double s_;
   double k_;
 };
+
+// Moves and rounds as Moved does, in one pass without a branch that the compiler vectorises;
+// the caller has made sure that every value stays in the range where the shift rounds exactly.
+void MoveAll(const std::vector<Point>& turned, Point anchor, std::vector<Point>& placed) {
+  const Point* from = turned.data();
+  Point* to = placed.data();
+  const std::size_t n = turned.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    to[i] = {(from[i].x + anchor.x + kShift) - kShift, (from[i].y + anchor.y + kShift) - kShift};
+  }
+}
 
 Point Moved(Point turned, Point anchor) { return {RoundAsCLng(turned.x + anchor.x), RoundAsCLng(turned.y + anchor.y)}; }
 
@@ -258,15 +271,26 @@ void TurnedOutline::Draw(forms::PictureBox& picture, const Outline& outline, con
       !same(scale_, placement.scale)) {
     const Turner turn(placement);
     turned_.resize(outline.points.size());
+    reach_ = 0;
     for (std::size_t i = 0; i < outline.points.size(); ++i) {
-      turned_[i] = turn(outline.points[i].x, outline.points[i].y);
+      const Point p = turn(outline.points[i].x, outline.points[i].y);
+      turned_[i] = p;
+      const double farther = std::max(std::fabs(p.x), std::fabs(p.y));
+      reach_ = std::isfinite(farther) ? std::max(reach_, farther) : HUGE_VAL;
     }
     rotation_ = placement.rotation;
     scale_ = placement.scale;
   }
   placed_.resize(turned_.size());
   const Point anchor = placement.anchor;
-  for (std::size_t i = 0; i < turned_.size(); ++i) placed_[i] = Moved(turned_[i], anchor);
+  // |turned + anchor| rounds to at most reach + |anchor| rounded, so below the bound every point
+  // is; otherwise (or for an anchor that is no number) each point is checked, and CLng raises its
+  // overflow error at the first one out of range.
+  if (reach_ + std::max(std::fabs(anchor.x), std::fabs(anchor.y)) < kLongBound) {
+    MoveAll(turned_, anchor, placed_);
+  } else {
+    for (std::size_t i = 0; i < turned_.size(); ++i) placed_[i] = Moved(turned_[i], anchor);
+  }
   picture.Polylines(placed_, outline.counts);
 }
 

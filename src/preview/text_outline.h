@@ -69,6 +69,7 @@ class TurnedOutline {
   double rotation_ = 0;
   double scale_ = 0;
   std::vector<Point> turned_;  // empty: nothing kept
+  double reach_ = 0;           // the largest coordinate of turned_ in magnitude
   std::vector<Point> placed_;
 };
 
