@@ -169,7 +169,8 @@ Outline ReadBlock(const host::Block& block, double scale, double offsetX, double
     }
     std::int32_t vertices = 0;
     for (std::size_t k = 0; k + 2 < xyz.size(); k += 3, ++vertices) {
-      outline.points.push_back({CLng(xyz[k] * scale + offsetX), CLng(xyz[k + 1] * scale + offsetY)});
+      outline.points.push_back({static_cast<std::int32_t>(RoundAsCLng(xyz[k] * scale + offsetX)),
+                                static_cast<std::int32_t>(RoundAsCLng(xyz[k + 1] * scale + offsetY))});
     }
     outline.counts.push_back(vertices);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <unordered_map>
@@ -231,7 +232,45 @@ std::vector<Contour> GlyphOutlines(const TextShape& shape) {
   return contours;
 }
 
-Box TextBox(const TextShape& shape) { return BoundsOf(GlyphOutlines(shape), shape.anchor); }
+namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameShape(const TextShape& a, const TextShape& b) {
+  return a.text == b.text && a.fontFile == b.fontFile && SameBits(a.height, b.height) &&
+         SameBits(a.widthFactor, b.widthFactor) && SameBits(a.rotation, b.rotation) &&
+         SameBits(a.anchor.x, b.anchor.x) && SameBits(a.anchor.y, b.anchor.y) && a.alignment == b.alignment;
+}
+
+// The boxes of the last few shapes: measuring and aligning a text asks for the same box again
+// and again (the insertion point, the corners, the export), and a box is a whole layout.
+class RecentBoxes {
+ public:
+  const Box* Find(const TextShape& shape) const {
+    for (const auto& [kept, box] : boxes_) {
+      if (SameShape(kept, shape)) return &box;
+    }
+    return nullptr;
+  }
+  void Keep(const TextShape& shape, Box box) {
+    constexpr std::size_t kKept = 4;
+    if (boxes_.size() == kKept) boxes_.erase(boxes_.begin());
+    boxes_.emplace_back(shape, box);
+  }
+
+ private:
+  std::vector<std::pair<TextShape, Box>> boxes_;
+};
+
+}  // namespace
+
+Box TextBox(const TextShape& shape) {
+  static RecentBoxes recent;
+  if (const Box* box = recent.Find(shape)) return *box;
+  const Box box = BoundsOf(GlyphOutlines(shape), shape.anchor);
+  recent.Keep(shape, box);
+  return box;
+}
 
 std::string DefaultFontFile() {
   // clang-format off
