@@ -1,5 +1,6 @@
 #include "forms/picture_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/error.h"
@@ -97,6 +98,45 @@ void PictureBox::Polyline(std::span<const Point> points) {
   Record(PolylineShape{first, points.size(), ForeColor()});
 }
 
+void PictureBox::Polylines(std::span<const Point> points, std::span<const std::int32_t> counts) {
+  const auto length = [&](std::int32_t count, std::size_t from) {
+    return std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), points.size() - from);
+  };
+  // The runs' points go into the list in one piece unless a run of one point (which draws
+  // nothing) lies between them.
+  std::size_t used = 0;
+  bool single = false;
+  for (const std::int32_t count : counts) {
+    const std::size_t n = length(count, used);
+    single |= n == 1;
+    used += n;
+  }
+  const std::size_t base = display_.vertices.size();
+  if (!single) display_.vertices.insert(display_.vertices.end(), points.begin(), points.begin() + used);
+  std::size_t j = 0;
+  bool drawn = false;
+  for (const std::int32_t count : counts) {
+    const std::size_t n = length(count, j);
+    if (n == 0) continue;
+    const Point& last = points[j + n - 1];
+    currentX_ = last.x;
+    currentY_ = last.y;
+    if (n >= 2) {
+      std::size_t first = base + j;
+      if (single) {
+        first = display_.vertices.size();
+        display_.vertices.insert(display_.vertices.end(), points.begin() + static_cast<std::ptrdiff_t>(j),
+                                 points.begin() + static_cast<std::ptrdiff_t>(j + n));
+      }
+      Store(PolylineShape{first, n, ForeColor()});
+      drawn = true;
+    }
+    j += n;
+  }
+  // One notice for the lot: what is drawn is the same as from one Polyline a run.
+  if (drawn) Notify(Property::Picture);
+}
+
 void PictureBox::FilledBox(Point corner, Point opposite, Color color) {
   currentX_ = opposite.x;
   currentY_ = opposite.y;
@@ -161,8 +201,12 @@ MouseEvent PictureBox::CentreEvent(int button) const {
 }
 
 void PictureBox::Record(Shape shape) {
-  display_.items.push_back(DisplayItem{std::move(shape), display_.systems.size() - 1});
+  Store(std::move(shape));
   Notify(Property::Picture);
+}
+
+void PictureBox::Store(Shape shape) {
+  display_.items.push_back(DisplayItem{std::move(shape), display_.systems.size() - 1});
 }
 
 // Shapes keep the system they were drawn in: a new system replaces the current one only while

@@ -12,6 +12,7 @@
 //
 // Mouse events carry user units. Pictures do not take the focus when clicked (code may give it
 // to them).
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ class PictureBox : public Control {
   // Lines in the fore colour through consecutive points, recorded as one shape; the current
   // position ends at the last point. Fewer than two points draw nothing but move it there.
   void Polyline(std::span<const Point> points);
+  // One Polyline after the other: `counts` splits `points` into runs in order (a negative count
+  // is an empty run; a run is cut short where the points end), each run a Polyline.
+  void Polylines(std::span<const Point> points, std::span<const std::int32_t> counts);
   // A filled rectangle (the platform's Line ... , , BF).
   void FilledBox(Point corner, Point opposite, Color color);
   // A single dot.
@@ -86,7 +90,8 @@ class PictureBox : public Control {
   MouseEvent CentreEvent(int button) const override;
 
  private:
-  void Record(Shape shape);
+  void Record(Shape shape);  // stores and notifies
+  void Store(Shape shape);
   void SystemChanged();
   void Erase();
 

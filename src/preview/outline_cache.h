@@ -32,12 +32,21 @@ class PreviewOutlines {
   const Outline& One() const { return one_; }
   const Outline& SlopeNumber() const { return slopeNumber_; }
 
+  // Draw the outlines held, as DrawOutline does, keeping each one turned for its placement's
+  // rotation and scale between redraws.
+  void DrawSection(forms::PictureBox& picture, const OutlinePlacement& placement);
+  void DrawOne(forms::PictureBox& picture, const OutlinePlacement& placement);
+  void DrawSlopeNumber(forms::PictureBox& picture, const OutlinePlacement& placement);
+
  private:
   Outline section_;
   std::string sectionText_;
   Outline one_;
   Outline slopeNumber_;
   std::int16_t slope_ = 0;
+  TurnedOutline turnedSection_;
+  TurnedOutline turnedOne_;
+  TurnedOutline turnedSlopeNumber_;
 };
 
 }  // namespace bexel::preview

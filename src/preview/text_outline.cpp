@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -24,36 +25,46 @@ namespace {
 // taking away 1.5 · 2^52 leaves no bits below the unit, and the default rounding mode (to
 // nearest, halves to even, which nothing here changes) decides them, exactly for every value
 // below 2^51. Values that might round outside a Long go to CLng, which raises its overflow error.
+constexpr double kShift = 6755399441055744.0;  // 1.5 · 2^52
+constexpr double kLongBound = 2147483647.0;
+
 double RoundAsCLng(double value) {
-  constexpr double kShift = 6755399441055744.0;  // 1.5 · 2^52
-  if (std::fabs(value) < 2147483647.0) return (value + kShift) - kShift;
+  if (std::fabs(value) < kLongBound) return (value + kShift) - kShift;
   return CLng(value);
 }
 
-// A placement with its rotation's cosine and sine worked out once for all the points.
-class Placer {
+// The rotation and scale of a placement, applied to outline points before they are moved to
+// the anchor and rounded.
+class Turner {
  public:
-  explicit Placer(const OutlinePlacement& placement)
-      : c_(std::cos(placement.rotation)),
-        s_(std::sin(placement.rotation)),
-        k_(placement.scale),
-        anchor_(placement.anchor) {}
+  explicit Turner(const OutlinePlacement& placement)
+      : c_(std::cos(placement.rotation)), s_(std::sin(placement.rotation)), k_(placement.scale) {}
 
-  Point operator()(double x, double y) const {
-    return {RoundAsCLng((c_ * x - s_ * y) * k_ + anchor_.x), RoundAsCLng((s_ * x + c_ * y) * k_ + anchor_.y)};
-  }
+  Point operator()(double x, double y) const { return {(c_ * x - s_ * y) * k_, (s_ * x + c_ * y) * k_}; }
 
  private:
   double c_;
   double s_;
   double k_;
-  Point anchor_;
 };
+
+// Moves and rounds as Moved does, in one pass without a branch that the compiler vectorises;
+// the caller has made sure that every value stays in the range where the shift rounds exactly.
+void MoveAll(const std::vector<Point>& turned, Point anchor, std::vector<Point>& placed) {
+  const Point* from = turned.data();
+  Point* to = placed.data();
+  const std::size_t n = turned.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    to[i] = {(from[i].x + anchor.x + kShift) - kShift, (from[i].y + anchor.y + kShift) - kShift};
+  }
+}
+
+Point Moved(Point turned, Point anchor) { return {RoundAsCLng(turned.x + anchor.x), RoundAsCLng(turned.y + anchor.y)}; }
 
 }  // namespace
 
 Point PlaceOutlinePoint(Point outline, const OutlinePlacement& placement) {
-  return Placer(placement)(outline.x, outline.y);
+  return Moved(Turner(placement)(outline.x, outline.y), placement.anchor);
 }
 
 namespace {
@@ -158,7 +169,8 @@ Outline ReadBlock(const host::Block& block, double scale, double offsetX, double
     }
     std::int32_t vertices = 0;
     for (std::size_t k = 0; k + 2 < xyz.size(); k += 3, ++vertices) {
-      outline.points.push_back({CLng(xyz[k] * scale + offsetX), CLng(xyz[k + 1] * scale + offsetY)});
+      outline.points.push_back({static_cast<std::int32_t>(RoundAsCLng(xyz[k] * scale + offsetX)),
+                                static_cast<std::int32_t>(RoundAsCLng(xyz[k + 1] * scale + offsetY))});
     }
     outline.counts.push_back(vertices);
   }
@@ -250,19 +262,37 @@ bool TextOutline(std::string_view text, double divisor, Outline& outline, forms:
 }
 
 void DrawOutline(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement) {
-  // The placed points of a polyline; kept between calls so that a redraw allocates nothing.
-  thread_local std::vector<Point> placed;
-  const Placer place(placement);
-  std::size_t j = 0;
-  for (const std::int32_t count : outline.counts) {
-    const std::size_t n = std::min<std::size_t>(std::max(count, 0), outline.points.size() - j);
-    placed.resize(n);
-    for (std::size_t q = 0; q < n; ++q, ++j) {
-      const OutlinePoint& o = outline.points[j];
-      placed[q] = place(o.x, o.y);
+  TurnedOutline().Draw(picture, outline, placement);
+}
+
+void TurnedOutline::Draw(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement) {
+  // Compared bit for bit: the cached points must be the ones these values give.
+  const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (turned_.size() != outline.points.size() || turned_.empty() || !same(rotation_, placement.rotation) ||
+      !same(scale_, placement.scale)) {
+    const Turner turn(placement);
+    turned_.resize(outline.points.size());
+    reach_ = 0;
+    for (std::size_t i = 0; i < outline.points.size(); ++i) {
+      const Point p = turn(outline.points[i].x, outline.points[i].y);
+      turned_[i] = p;
+      const double farther = std::max(std::fabs(p.x), std::fabs(p.y));
+      reach_ = std::isfinite(farther) ? std::max(reach_, farther) : HUGE_VAL;
     }
-    picture.Polyline(placed);
+    rotation_ = placement.rotation;
+    scale_ = placement.scale;
   }
+  placed_.resize(turned_.size());
+  const Point anchor = placement.anchor;
+  // |turned + anchor| rounds to at most reach + |anchor| rounded, so below the bound every point
+  // is; otherwise (or for an anchor that is no number) each point is checked, and CLng raises its
+  // overflow error at the first one out of range.
+  if (reach_ + std::max(std::fabs(anchor.x), std::fabs(anchor.y)) < kLongBound) {
+    MoveAll(turned_, anchor, placed_);
+  } else {
+    for (std::size_t i = 0; i < turned_.size(); ++i) placed_[i] = Moved(turned_[i], anchor);
+  }
+  picture.Polylines(placed_, outline.counts);
 }
 
 }  // namespace bexel::preview

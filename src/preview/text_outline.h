@@ -56,4 +56,21 @@ bool TextOutline(std::string_view text, double divisor, Outline& outline, forms:
 // polyline shape (forms::PolylineShape) each.
 void DrawOutline(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement);
 
+// An outline's points turned and scaled for the rotation and scale it was last drawn with, kept
+// so that a redraw that only moves it (a pan, a zoom, another member length) adds the anchor and
+// rounds. Draws what DrawOutline draws, to the last bit.
+class TurnedOutline {
+ public:
+  void Draw(forms::PictureBox& picture, const Outline& outline, const OutlinePlacement& placement);
+  // The outline drawn next is another one: turn it afresh.
+  void Forget() { turned_.clear(); }
+
+ private:
+  double rotation_ = 0;
+  double scale_ = 0;
+  std::vector<Point> turned_;  // empty: nothing kept
+  double reach_ = 0;           // the largest coordinate of turned_ in magnitude
+  std::vector<Point> placed_;
+};
+
 }  // namespace bexel::preview

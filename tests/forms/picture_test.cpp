@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <vector>
+
 #include "common/error.h"
 #include "test_form.h"
 
@@ -133,6 +139,53 @@ TEST_F(PictureTest, APolylineIsOneShapeWhoseLinesAreThoseBetweenItsPoints) {
   EXPECT_TRUE(pic.Display().vertices.empty());
   pic.Polyline(points);
   EXPECT_EQ(LinesOf(pic.Display()).size(), 2u);
+}
+
+TEST_F(PictureTest, PolylinesDrawWhatOnePolylineARunDraws) {
+  const Point points[] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}};
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> counts;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"runs that use every point", {2, 3, 1}},
+      {"a lone point between runs", {2, 1, 3}},
+      {"an empty and a negative run", {0, 3, -4, 3}},
+      {"a run cut short where the points end", {4, 9, 2}},
+  };
+  // clang-format on
+  ScriptedUi otherUi;
+  TestForm other{otherUi};
+  PictureBox& expected = other.pic;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (PictureBox* p : {&pic, &expected}) {
+      p->Cls();
+      p->SetForeColor(kGreen);
+      p->Line({0, 0}, {1, 1}, kWhite);
+    }
+    pic.Polylines(points, c.counts);
+    std::size_t j = 0;
+    for (const std::int32_t count : c.counts) {
+      const std::size_t n = std::min<std::size_t>(std::max(count, 0), std::size(points) - j);
+      expected.Polyline(std::span<const Point>(points).subspan(j, n));
+      j += n;
+    }
+    const DisplayList& got = pic.Display();
+    const DisplayList& want = expected.Display();
+    ASSERT_EQ(got.items.size(), want.items.size());
+    const auto gotLines = LinesOf(got);
+    const auto wantLines = LinesOf(want);
+    ASSERT_EQ(gotLines.size(), wantLines.size());
+    for (std::size_t i = 0; i < gotLines.size(); ++i) {
+      EXPECT_EQ(gotLines[i].from, wantLines[i].from) << i;
+      EXPECT_EQ(gotLines[i].to, wantLines[i].to) << i;
+      EXPECT_EQ(gotLines[i].color, wantLines[i].color) << i;
+    }
+    EXPECT_EQ(pic.CurrentX(), expected.CurrentX());
+    EXPECT_EQ(pic.CurrentY(), expected.CurrentY());
+  }
 }
 
 TEST_F(PictureTest, ShapesKeepTheSystemTheyWereDrawnInAndANewBackColourErases) {

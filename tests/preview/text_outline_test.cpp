@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/error.h"
+#include "forms/form.h"
+#include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
 #include "host_session_testing.h"
 #include "preview/outline_cache.h"
@@ -121,6 +123,66 @@ TEST(TextOutlineTest, TheSameFailureIsShownOnceAndTheFileNameIsThePrecesssOwn) {
   EXPECT_NE(OutlineFileName().find("fhg23rt59-" + std::to_string(::getpid())), std::string::npos) << OutlineFileName();
   session::Session().gInstallDir = "C:\\MERVANE";
   EXPECT_TRUE(TextOutline("H", kSectionDivisor, outline, ui, kTitle));
+}
+
+TEST(TurnedOutlineTest, EachRedrawPlacesThePointsAsTheyArePlacedOneByOne) {
+  // A kept outline is turned again when the rotation or the scale changes or it is forgotten;
+  // a move alone reuses the turned points. Every redraw must give the placed points exactly.
+  Outline square{{{0, 0}, {125, 0}, {125, 125}, {0, 125}, {0, 0}, {-37, 61}, {211, -9}}, {5, 2}};
+  Outline other{{{300, -40}, {-70, 90}, {15, 15}}, {3}};
+  struct Step {
+    const char* what;
+    const Outline* outline;
+    OutlinePlacement placement;
+    bool forget;
+  };
+  // clang-format off
+  const Step steps[] = {
+      {"first", &square, {{4300.5, 2871.25}, 350 / 300.0, 0}, false},
+      {"moved", &square, {{4421.5, 2790.75}, 350 / 300.0, 0}, false},
+      {"turned", &square, {{4421.5, 2790.75}, 350 / 300.0, 0.0996686524911620}, false},
+      {"scaled", &square, {{4421.5, 2790.75}, 1.5, 0.0996686524911620}, false},
+      {"another outline", &other, {{4421.5, 2790.75}, 1.5, 0.0996686524911620}, true},
+      {"a quarter turn", &other, {{-1e6, 3.5}, 3, 1.5707963267948966}, false},
+  };
+  // clang-format on
+  forms::ScriptedUi ui;
+  forms::Form form(ui, "Form1");
+  auto& picture = form.Add<forms::PictureBox>("Pic");
+  TurnedOutline turned;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.forget) turned.Forget();
+    picture.Cls();
+    turned.Draw(picture, *step.outline, step.placement);
+    const forms::DisplayList& list = picture.Display();
+    std::vector<Point> drawn;
+    for (const auto& polyline : forms::ShapesOf<forms::PolylineShape>(list)) {
+      for (const Point& p : list.Vertices(polyline)) drawn.push_back(p);
+    }
+    ASSERT_EQ(drawn.size(), step.outline->points.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const OutlinePoint& o = step.outline->points[i];
+      const Point want = PlaceOutlinePoint({static_cast<double>(o.x), static_cast<double>(o.y)}, step.placement);
+      EXPECT_EQ(drawn[i].x, want.x) << i;
+      EXPECT_EQ(drawn[i].y, want.y) << i;
+    }
+  }
+}
+
+TEST(TurnedOutlineTest, APointBeyondALongRaisesTheOverflowError) {
+  forms::ScriptedUi ui;
+  forms::Form form(ui, "Form1");
+  auto& picture = form.Add<forms::PictureBox>("Pic");
+  const Outline outline{{{0, 0}, {1000, 0}}, {2}};
+  TurnedOutline turned;
+  turned.Draw(picture, outline, {{0, 0}, 1, 0});
+  try {
+    turned.Draw(picture, outline, {{2147483000.0, 0}, 1, 0});
+    FAIL() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), ErrorNumber::Overflow);
+  }
 }
 
 TEST(PreviewOutlinesTest, EachTextIsMadeOnlyWhenItChanges) {

@@ -26,6 +26,32 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view upperPrefix)
   return true;
 }
 
+namespace {
+
+unsigned char FoldedAscii(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
+}  // namespace
+
+std::size_t IgnoringCaseHash::operator()(std::string_view name) const {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the folded bytes
+  for (const char c : name) {
+    hash ^= FoldedAscii(c);
+    hash *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+bool IgnoringCaseEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldedAscii(a[i]) != FoldedAscii(b[i])) return false;
+  }
+  return true;
+}
+
 bool SameIgnoringCase(std::string_view text, std::string_view upper) {
   return text.size() == upper.size() && StartsWithIgnoringCase(text, upper);
 }
@@ -117,6 +143,7 @@ void Drawing::NoteRecord(std::string_view type, const TableRecord& record) {
     linetypes_.emplace(key, record.name);
   } else if (type == "STYLE") {
     textStyles_.emplace(key, ParseTextStyle(record, *this));
+    ++styleTables_;
   } else if (type == "DIMSTYLE") {
     DimStyleInfo info{record.name, ParseDimStyleValues(record.tags), ""};
     if (const SymbolTable* styles = Table("STYLE")) {
@@ -125,66 +152,87 @@ void Drawing::NoteRecord(std::string_view type, const TableRecord& record) {
       }
     }
     dimStyles_.emplace(key, std::move(info));
+    ++styleTables_;
   }
 }
 
-bool Drawing::HasLayer(std::string_view name) const { return layers_.count(UpperAscii(name)) != 0; }
+bool Drawing::HasLayer(std::string_view name) const { return layers_.count(name) != 0; }
 
 std::string Drawing::CheckLayer(std::string_view name) const {
-  auto found = layers_.find(UpperAscii(name));
+  auto found = layers_.find(name);
   if (found == layers_.end()) Refuse("图层“" + std::string(name) + "”不存在");
   return found->second;
 }
 
 std::string Drawing::CheckLinetype(std::string_view name) const {
-  auto found = linetypes_.find(UpperAscii(name));
+  auto found = linetypes_.find(name);
   if (found == linetypes_.end()) Refuse("线型“" + std::string(name) + "”不存在");
   return found->second;
 }
 
 const TextStyleInfo& Drawing::CheckTextStyle(std::string_view name) const {
-  auto found = textStyles_.find(UpperAscii(name));
+  auto found = textStyles_.find(name);
   if (found == textStyles_.end()) Refuse("文字样式“" + std::string(name) + "”不存在");
   return found->second;
 }
 
 const DimStyleInfo& Drawing::CheckDimStyle(std::string_view name) const {
-  auto found = dimStyles_.find(UpperAscii(name));
+  auto found = dimStyles_.find(name);
   if (found == dimStyles_.end()) Refuse("标注样式“" + std::string(name) + "”不存在");
   return found->second;
 }
 
 namespace {
 
-// The value of a header variable, "" when the header lacks it.
-std::string HeaderValue(const Tags& header, std::string_view variable) {
+// Where the header names the variable (its value follows), or npos.
+std::size_t HeaderIndex(const Tags& header, std::string_view variable) {
   for (std::size_t i = 0; i + 1 < header.size(); ++i) {
-    if (header[i].code == 9 && header[i].value == variable) return header[i + 1].value;
+    if (header[i].code == 9 && header[i].value == variable) return i;
   }
-  return "";
+  return std::string_view::npos;
 }
 
-template <class Map>
-std::string CurrentStyle(const Map& styles, const std::string& wanted) {
-  auto found = styles.find(UpperAscii(wanted));
+template <class Table>
+std::string CurrentStyle(const Table& styles, const std::string& wanted) {
+  auto found = styles.find(wanted);
   if (found != styles.end()) return found->second.name;
-  found = styles.find("STANDARD");
+  found = styles.find(std::string_view("STANDARD"));
   if (found != styles.end()) return found->second.name;
-  return styles.empty() ? std::string("Standard") : styles.begin()->second.name;
+  if (styles.empty()) return "Standard";
+  // The style first by its upper-case name.
+  auto first = styles.begin();
+  for (auto it = styles.begin(); it != styles.end(); ++it) {
+    if (it->first < first->first) first = it;
+  }
+  return first->second.name;
 }
 
 }  // namespace
 
-std::string Drawing::CurrentTextStyle() const {
-  return CurrentStyle(textStyles_, DecodeOrKeep(HeaderValue(header, "$TEXTSTYLE")));
+std::string Drawing::CurrentStyleOf(std::string_view variable, CurrentStyleMemo& memo, bool dimension) const {
+  // The header is read afresh every time; only finding the variable in it (the header is long)
+  // and the decoding and look-up of an unchanged value are saved.
+  std::size_t at = memo.at;
+  const bool stillThere = memo.valid && at != std::string_view::npos && at + 1 < header.size() &&
+                          header[at].code == 9 && header[at].value == variable;
+  if (!stillThere) at = HeaderIndex(header, variable);
+  const std::string_view raw = at == std::string_view::npos ? std::string_view() : header[at + 1].value;
+  if (memo.valid && memo.at == at && memo.tables == styleTables_ && memo.raw == raw) return memo.name;
+  const std::string wanted = DecodeOrKeep(raw);
+  memo.name = dimension ? CurrentStyle(dimStyles_, wanted) : CurrentStyle(textStyles_, wanted);
+  memo.at = at;
+  memo.raw = raw;
+  memo.tables = styleTables_;
+  memo.valid = true;
+  return memo.name;
 }
 
-std::string Drawing::CurrentDimStyle() const {
-  return CurrentStyle(dimStyles_, DecodeOrKeep(HeaderValue(header, "$DIMSTYLE")));
-}
+std::string Drawing::CurrentTextStyle() const { return CurrentStyleOf("$TEXTSTYLE", currentTextStyle_, false); }
+
+std::string Drawing::CurrentDimStyle() const { return CurrentStyleOf("$DIMSTYLE", currentDimStyle_, true); }
 
 std::shared_ptr<BlockImpl> Drawing::FindBlock(std::string_view name) const {
-  auto found = blockNames_.find(UpperAscii(name));
+  auto found = blockNames_.find(name);
   return found == blockNames_.end() ? nullptr : found->second;
 }
 

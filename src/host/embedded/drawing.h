@@ -3,6 +3,7 @@
 // (model space first) with their entities, and the handles. Tables and objects are kept as the
 // tags of their records, so that whatever a drawing made elsewhere holds is written back as it
 // was read; entities of the kinds the host knows are objects (see entity.h).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +20,19 @@
 namespace bexel::host::embedded {
 
 class BlockImpl;
+
+// Hash and equality of names without regard to the case of ASCII letters, so that a table keyed
+// by upper-case names finds a name in any spelling without a copy.
+struct IgnoringCaseHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct IgnoringCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+template <class Value>
+using NameTable = std::unordered_map<std::string, Value, IgnoringCaseHash, IgnoringCaseEqual>;
 
 // One record of a symbol table: its name (UTF-8), handle and tags (without the "0" tag).
 struct TableRecord {
@@ -138,11 +152,25 @@ class Drawing {
 
   Handle nextHandle_ = 0x20;
   std::vector<std::shared_ptr<BlockImpl>> blocks_;
-  std::map<std::string, std::string> layers_;     // upper-case name -> name
-  std::map<std::string, std::string> linetypes_;  // upper-case name -> name
-  std::map<std::string, TextStyleInfo> textStyles_;
-  std::map<std::string, DimStyleInfo> dimStyles_;
-  std::map<std::string, std::shared_ptr<BlockImpl>> blockNames_;
+  // Keyed by upper-case name.
+  NameTable<std::string> layers_;     // -> name
+  NameTable<std::string> linetypes_;  // -> name
+  NameTable<TextStyleInfo> textStyles_;
+  NameTable<DimStyleInfo> dimStyles_;
+  NameTable<std::shared_ptr<BlockImpl>> blockNames_;
+  // The current style as last worked out: where its header variable stood, the header's text of
+  // it, and the style tables' version it was looked up in.
+  struct CurrentStyleMemo {
+    std::size_t at = 0;
+    std::string raw;
+    std::uint64_t tables = 0;
+    std::string name;
+    bool valid = false;
+  };
+  std::string CurrentStyleOf(std::string_view variable, CurrentStyleMemo& memo, bool dimension) const;
+  std::uint64_t styleTables_ = 0;  // counts changes of textStyles_ and dimStyles_
+  mutable CurrentStyleMemo currentTextStyle_;
+  mutable CurrentStyleMemo currentDimStyle_;
   std::unordered_map<std::string, SharedName> sharedNames_;
 };
 

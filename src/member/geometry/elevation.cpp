@@ -10,25 +10,47 @@
 
 namespace bexel::preview {
 
-namespace {
-
-bool NameBefore(const std::pair<std::string, Point>& entry, std::string_view name) { return entry.first < name; }
-
-}  // namespace
+std::optional<NamedPoints::Key> NamedPoints::KeyOf(std::string_view name) {
+  if (name.size() > kLongestName) return std::nullopt;
+  Key key = 0;
+  for (std::size_t i = 0; i < kLongestName; ++i) {
+    key = key << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  }
+  return key;
+}
 
 void NamedPoints::Set(std::string_view name, Point p) {
-  const auto it = std::lower_bound(points_.begin(), points_.end(), name, NameBefore);
-  if (it != points_.end() && it->first == name) {
-    it->second = p;
+  const std::optional<Key> key = KeyOf(name);
+  if (!key) Raise(ErrorNumber::InvalidCall);
+  const auto it =
+      std::lower_bound(points_.begin(), points_.end(), *key, [](const Entry& e, Key k) { return e.key < k; });
+  if (it != points_.end() && it->key == *key) {
+    it->at = p;
   } else {
-    points_.insert(it, {std::string(name), p});
+    points_.insert(it, {*key, p});
   }
 }
 
 std::optional<Point> NamedPoints::Find(std::string_view name) const {
-  const auto it = std::lower_bound(points_.begin(), points_.end(), name, NameBefore);
-  if (it == points_.end() || it->first != name) return std::nullopt;
-  return it->second;
+  const std::optional<Key> key = KeyOf(name);
+  if (!key) return std::nullopt;
+  const auto it =
+      std::lower_bound(points_.begin(), points_.end(), *key, [](const Entry& e, Key k) { return e.key < k; });
+  if (it == points_.end() || it->key != *key) return std::nullopt;
+  return it->at;
+}
+
+std::vector<std::pair<std::string, Point>> NamedPoints::All() const {
+  std::vector<std::pair<std::string, Point>> all;
+  all.reserve(points_.size());
+  for (const Entry& e : points_) {
+    std::string name;
+    for (int shift = 8 * static_cast<int>(kLongestName - 1); shift >= 0 && ((e.key >> shift) & 0xFF) != 0; shift -= 8) {
+      name += static_cast<char>((e.key >> shift) & 0xFF);
+    }
+    all.emplace_back(std::move(name), e.at);
+  }
+  return all;
 }
 
 Point NamedPoints::At(std::string_view name) const {

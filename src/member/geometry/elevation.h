@@ -2,6 +2,7 @@
 // The elevation of a member: coloured segments in millimetres around a given centre point,
 // the same for the dialog's preview (centre and view size of the picture) and for the drawing
 // made from a confirmed member (its real centre).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct Segment {
 // (backing plates), S1, S2, N1, N2, N1', N2', Y1, Y2, W1..W4 — whichever the member has.
 class NamedPoints {
  public:
+  // Names are at most kLongestName bytes (a longer one raises the invalid-call error).
+  static constexpr std::size_t kLongestName = 8;
+
   void Set(std::string_view name, Point p);
   std::optional<Point> Find(std::string_view name) const;
   bool Has(std::string_view name) const { return Find(name).has_value(); }
@@ -32,13 +36,21 @@ class NamedPoints {
   // subscript-out-of-range error.
   Point At(std::string_view name) const;
   // By name, in the order of the names.
-  const std::vector<std::pair<std::string, Point>>& All() const { return points_; }
+  std::vector<std::pair<std::string, Point>> All() const;
   void Reserve(std::size_t count) { points_.reserve(count); }
 
  private:
-  // Sorted by name: a construction sets a few dozen points and looks them up often, and a
-  // flat table does both without an allocation per point.
-  std::vector<std::pair<std::string, Point>> points_;
+  // A name's bytes packed first byte highest, so that the numbers order as the names do.
+  using Key = std::uint64_t;
+  static std::optional<Key> KeyOf(std::string_view name);
+
+  struct Entry {
+    Key key;
+    Point at;
+  };
+  // Sorted by key: a construction sets a few dozen points and looks them up often, and a flat
+  // table of numbers does both without an allocation or a string compare.
+  std::vector<Entry> points_;
 };
 
 struct MemberElevation {

@@ -41,7 +41,7 @@ struct EndView {
   double alongTop = 0;     // from Pk into the member along flange 1's outer face
   double alongBottom = 0;  // from Qk into the member along flange 2's outer face
 
-  std::string Name(char corner) const { return "E" + std::to_string(index) + corner; }
+  std::string Name(char corner) const { return {'E', static_cast<char>('0' + index), corner}; }
 };
 
 // `beta` is the direction of flange 2's outer face from end 1 to end 2.

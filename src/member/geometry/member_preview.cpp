@@ -14,7 +14,7 @@ bool DrawSectionLabel(forms::PictureBox& picture, const PreviewInputs& inputs, c
   const auto placement = PlaceSectionLabel(inputs.member, elevation, inputs.labels.section);
   if (!placement) return true;
   if (!outlines.PrepareSection(inputs.specText, source)) return false;
-  DrawOutline(picture, outlines.Section(), *placement);
+  outlines.DrawSection(picture, *placement);
   return true;
 }
 
@@ -26,8 +26,8 @@ bool DrawSlopeMark(forms::PictureBox& picture, const PreviewInputs& inputs, cons
       PlaceSlopeMark(elevation.points.At("P1"), labels.slope, labels.detail, labels.section.detailTextHeight);
   PaintSegments(picture, mark.lines);
   if (!outlines.PrepareSlope(labels.slope, source)) return false;
-  DrawOutline(picture, outlines.One(), mark.one);
-  DrawOutline(picture, outlines.SlopeNumber(), mark.number);
+  outlines.DrawOne(picture, mark.one);
+  outlines.DrawSlopeNumber(picture, mark.number);
   return true;
 }
 

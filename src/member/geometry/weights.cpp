@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,8 +29,10 @@ bool MemberWeights::Has(std::string_view name) const {
 double RoundWeight(double kg) {
   if (!std::isfinite(kg)) return kg;
   // 15 significant digits: d.dddddddddddddde±XX
+  // As "%.14e" writes it (to_chars is specified to), without printf's cost on every term.
   char text[40];
-  std::snprintf(text, sizeof text, "%.14e", std::fabs(kg));
+  const auto written = std::to_chars(text, text + sizeof text - 1, std::fabs(kg), std::chars_format::scientific, 14);
+  *written.ptr = '\0';
   std::string digits(1, text[0]);
   digits.append(text + 2, 14);
   const int exponent = std::atoi(std::strchr(text, 'e') + 1);

@@ -10,6 +10,7 @@
 
 #include "common/error.h"
 #include "host/embedded/document.h"
+#include "host/embedded/drawing.h"
 #include "host/embedded/refusal_of.h"
 
 namespace bexel::host::embedded {
@@ -76,6 +77,34 @@ TEST_F(EntitiesTest, TableNamesCompareWithoutCaseAndKeepTheirSpelling) {
   line->SetLayer("defpoints");
   EXPECT_EQ(line->Linetype(), "ByLayer");
   EXPECT_EQ(line->Layer(), "Defpoints");
+}
+
+// New dimensions take the style the header names at the time, in any case, whatever the header
+// or the style table went through since the last one.
+TEST_F(EntitiesTest, ANewDimensionTakesTheStyleTheHeaderNamesNow) {
+  Drawing& drawing = *document->drawing();
+  const auto styleOfNew = [&] { return space->AddDimRotated({0, 0, 0}, {100, 0, 0}, {50, -20, 0}, 0)->StyleName(); };
+  const auto value = [&]() -> std::string& {
+    const auto at = std::find_if(drawing.header.begin(), drawing.header.end(),
+                                 [](const Tag& t) { return t.code == 9 && t.value == "$DIMSTYLE"; });
+    return (at + 1)->value;
+  };
+  EXPECT_EQ(styleOfNew(), "DIMN-H100");
+  value() = "dimn-h100";
+  EXPECT_EQ(styleOfNew(), "DIMN-H100");
+
+  value() = "NewStyle";  // not in the drawing yet: the fallback
+  const std::string fallback = styleOfNew();
+  EXPECT_NE(fallback, "NewStyle");
+  drawing.AddTableRecord("DIMSTYLE", {"NewStyle", drawing.AllocateHandle(), {}});
+  EXPECT_EQ(styleOfNew(), "NewStyle");
+
+  // The variable moves in the header (a header read from another file), then goes.
+  drawing.header.erase(drawing.header.begin(), drawing.header.begin() + 2);
+  value() = "dimn-H100";
+  EXPECT_EQ(styleOfNew(), "DIMN-H100");
+  std::erase_if(drawing.header, [](const Tag& t) { return t.value == "$DIMSTYLE"; });
+  EXPECT_EQ(styleOfNew(), fallback);
 }
 
 // Each drawing primitive sets its properties in a fixed order; a refused one ends the

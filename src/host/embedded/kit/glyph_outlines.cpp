@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <unordered_map>
 
 #include <ft2build.h>
 #include FT_OUTLINE_H
@@ -118,10 +121,59 @@ void CheckShape(const TextShape& shape) {
   }
 }
 
+// A glyph's contours in font units (its origin at 0, 0) and its advance.
+struct GlyphShape {
+  std::vector<Contour> contours;
+  double advance = 0;
+};
+
+// The shapes of the glyphs laid out so far, by face and glyph index: a text is laid out several
+// times while it is measured, aligned and exported, and its glyphs repeat from text to text.
+// Faces stay loaded for the life of the program (font_face_cache.h), so a face's address names
+// it. Held to a few thousand glyphs; past that it starts again.
+class GlyphShapes {
+ public:
+  const GlyphShape& Get(FT_Face face, FT_UInt index) {
+    const Key key{face, index};
+    if (const auto found = shapes_.find(key); found != shapes_.end()) return found->second;
+    GlyphShape shape = Load(face, index);
+    constexpr std::size_t kMostKept = 4096;
+    if (shapes_.size() >= kMostKept) shapes_.clear();
+    return shapes_.emplace(key, std::move(shape)).first->second;
+  }
+
+ private:
+  struct Key {
+    FT_Face face;
+    FT_UInt index;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<const void*>()(key.face) ^ (static_cast<std::size_t>(key.index) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+
+  static GlyphShape Load(FT_Face face, FT_UInt index) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0) {
+      throw RuntimeError(ErrorNumber::InvalidCall, "无法读取字形");
+    }
+    FT_GlyphSlot glyph = face->glyph;
+    GlyphShape shape;
+    if (glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+      shape.contours = Flattener(face->units_per_EM * kFlatnessPerEm).Decompose(&glyph->outline);
+    }
+    shape.advance = static_cast<double>(glyph->metrics.horiAdvance);
+    return shape;
+  }
+
+  std::unordered_map<Key, GlyphShape, KeyHash> shapes_;
+};
+
 // The glyph contours of the whole text in font units, the baseline start at the origin.
 std::vector<Contour> LayOut(const FontFace& font, const std::u32string& text) {
+  static GlyphShapes shapes;
   FT_Face face = font.face;
-  Flattener flattener(face->units_per_EM * kFlatnessPerEm);
   std::vector<Contour> all;
   double pen = 0;
   FT_UInt previous = 0;
@@ -132,17 +184,12 @@ std::vector<Contour> LayOut(const FontFace& font, const std::u32string& text) {
       FT_Vector kern{};
       if (FT_Get_Kerning(face, previous, index, FT_KERNING_UNSCALED, &kern) == 0) pen += static_cast<double>(kern.x);
     }
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0) {
-      throw RuntimeError(ErrorNumber::InvalidCall, "无法读取字形");
+    const GlyphShape& glyph = shapes.Get(face, index);
+    for (const Contour& contour : glyph.contours) {
+      Contour& placed = all.emplace_back(contour);
+      for (auto& p : placed.points) p.x += pen;
     }
-    FT_GlyphSlot glyph = face->glyph;
-    if (glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-      for (auto& contour : flattener.Decompose(&glyph->outline)) {
-        for (auto& p : contour.points) p.x += pen;
-        all.push_back(std::move(contour));
-      }
-    }
-    pen += static_cast<double>(glyph->metrics.horiAdvance);
+    pen += glyph.advance;
     previous = index;
   }
   return all;
@@ -185,7 +232,45 @@ std::vector<Contour> GlyphOutlines(const TextShape& shape) {
   return contours;
 }
 
-Box TextBox(const TextShape& shape) { return BoundsOf(GlyphOutlines(shape), shape.anchor); }
+namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameShape(const TextShape& a, const TextShape& b) {
+  return a.text == b.text && a.fontFile == b.fontFile && SameBits(a.height, b.height) &&
+         SameBits(a.widthFactor, b.widthFactor) && SameBits(a.rotation, b.rotation) &&
+         SameBits(a.anchor.x, b.anchor.x) && SameBits(a.anchor.y, b.anchor.y) && a.alignment == b.alignment;
+}
+
+// The boxes of the last few shapes: measuring and aligning a text asks for the same box again
+// and again (the insertion point, the corners, the export), and a box is a whole layout.
+class RecentBoxes {
+ public:
+  const Box* Find(const TextShape& shape) const {
+    for (const auto& [kept, box] : boxes_) {
+      if (SameShape(kept, shape)) return &box;
+    }
+    return nullptr;
+  }
+  void Keep(const TextShape& shape, Box box) {
+    constexpr std::size_t kKept = 4;
+    if (boxes_.size() == kKept) boxes_.erase(boxes_.begin());
+    boxes_.emplace_back(shape, box);
+  }
+
+ private:
+  std::vector<std::pair<TextShape, Box>> boxes_;
+};
+
+}  // namespace
+
+Box TextBox(const TextShape& shape) {
+  static RecentBoxes recent;
+  if (const Box* box = recent.Find(shape)) return *box;
+  const Box box = BoundsOf(GlyphOutlines(shape), shape.anchor);
+  recent.Keep(shape, box);
+  return box;
+}
 
 std::string DefaultFontFile() {
   // clang-format off

@@ -23,14 +23,24 @@ std::uint16_t Word(long value) { return static_cast<std::uint16_t>(value & 0xFFF
 
 // How drawing coordinates become logical ones: the window's top-left corner is (left, top),
 // `perUnit` logical units to one drawing unit, y downwards.
+// std::lround without the library call, for the thousands of coordinates of a text: the whole
+// part and the exact remainder decide, halves away from zero. Values beyond 2^30 (a long may
+// have 32 bits; the 16-bit check refuses them anyway) go to std::lround.
+long RoundHalfAway(double v) {
+  if (!(std::fabs(v) < 1073741824.0)) return std::lround(v);
+  const auto whole = static_cast<long>(v);             // towards zero
+  const double rest = v - static_cast<double>(whole);  // exact
+  return whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0);
+}
+
 struct Mapping {
   Box window;
   double perUnit = 1;
   long left = 0, top = 0, width = 1, height = 1;
   std::uint16_t unitsPerInch = 1;
 
-  long X(double x) const { return left + std::lround((x - window.min.x) * perUnit); }
-  long Y(double y) const { return top + std::lround((window.max.y - y) * perUnit); }
+  long X(double x) const { return left + RoundHalfAway((x - window.min.x) * perUnit); }
+  long Y(double y) const { return top + RoundHalfAway((window.max.y - y) * perUnit); }
 };
 
 bool Fits16(double v) { return v >= INT16_MIN && v <= INT16_MAX; }
