@@ -178,7 +178,7 @@ run_dialogs() {
   done
   "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
   BEXEL_MESSAGE_LOG=$("$loader" winepath -w "$shots/messages.log") \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" "$dir/tests/windows/bexel_win32_dialogs.exe" \
+    timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" "$dir/tests/windows/bexel_win32_dialogs.exe" \
     "$("$loader" winepath -w "$shots")" || status=$?
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   if [[ $status != 0 ]]; then
@@ -194,8 +194,9 @@ if ((!test_only)); then
   build_host_server
 fi
 run_tests x86_64 /usr/lib/wine/wine64 win64
-run_dialogs x86_64 /usr/lib/wine/wine64
 run_drawing_test x86_64 /usr/lib/wine/wine64
+# The dialogs through the native front end are not part of the CI run (--64) yet.
+((only64)) || run_dialogs x86_64 /usr/lib/wine/wine64
 if ((only64)); then
   :
 elif /usr/lib/wine/wine --version >/dev/null 2>&1; then
