@@ -177,9 +177,14 @@ run_dialogs() {
     "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null
   done
   "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
-  BEXEL_MESSAGE_LOG=$("$loader" winepath -w "$shots/messages.log") \
-    timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" "$dir/tests/windows/bexel_win32_dialogs.exe" \
-    "$("$loader" winepath -w "$shots")" || status=$?
+  local log_path shots_path
+  log_path=$("$loader" winepath -w "$shots/messages.log")
+  shots_path=$("$loader" winepath -w "$shots")
+  # The calls above started a wine server without a display; one left running would serve the
+  # dialogs too, and their windows could not be made.
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  BEXEL_MESSAGE_LOG=$log_path timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" \
+    "$dir/tests/windows/bexel_win32_dialogs.exe" "$shots_path" || status=$?
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   if [[ $status != 0 ]]; then
     echo "windows-$1: the dialogs through the Windows front end reported $status failed check(s)" >&2
@@ -195,7 +200,7 @@ if ((!test_only)); then
 fi
 run_tests x86_64 /usr/lib/wine/wine64 win64
 run_drawing_test x86_64 /usr/lib/wine/wine64
-# The dialogs through the native front end are not part of the CI run (--64) yet.
+# The dialogs through the native front end are not part of the CI run (--64).
 ((only64)) || run_dialogs x86_64 /usr/lib/wine/wine64
 if ((only64)); then
   :

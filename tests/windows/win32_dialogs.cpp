@@ -275,6 +275,7 @@ void HelpDialog(automation_server::Win32Ui& ui) {
 
 int main(int argc, char** argv) {
   using namespace bexel;
+  std::setvbuf(stdout, nullptr, _IONBF, 0);  // every check shows at once, even if a dialog hangs
   pictures = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::current_path();
   static host::automation::WindowsRegistry registry;
   static host::automation::WindowsDesktop desktop;
