@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "automation_server/message_log.h"
 #include "common/error.h"
 #include "forms/form.h"
 #include "forms/menu_item.h"
@@ -38,34 +39,6 @@ UINT ButtonsFlag(forms::MessageButtons buttons) {
     case forms::MessageButtons::RetryCancel: return MB_RETRYCANCEL;
   }
   return MB_OK;
-}
-
-const char* IconName(forms::MessageIcon icon) {
-  switch (icon) {
-    case forms::MessageIcon::Critical: return "critical";
-    case forms::MessageIcon::Question: return "question";
-    case forms::MessageIcon::Exclamation: return "exclamation";
-    case forms::MessageIcon::Information: return "information";
-    case forms::MessageIcon::None: break;
-  }
-  return "none";
-}
-
-// The file unattended runs log their message boxes to, or "" to show them.
-std::wstring MessageLog() {
-  const wchar_t* file = _wgetenv(L"BEXEL_MESSAGE_LOG");
-  return file != nullptr ? file : L"";
-}
-
-void AppendLine(const std::wstring& file, const std::string& line) {
-  const HANDLE handle = ::CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) Raise(ErrorNumber::PathFileAccess);
-  const std::string bytes = line + "\r\n";
-  DWORD written = 0;
-  const BOOL ok = ::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  ::CloseHandle(handle);
-  if (!ok || written != bytes.size()) Raise(ErrorNumber::PathFileAccess);
 }
 
 // The items of a menu as a popup menu of the system, numbered from 1 in `items`; "-" is a
@@ -110,11 +83,11 @@ void Win32Ui::AddMenuChoice(std::string item) { menuChoices_.push_back(std::move
 
 forms::MessageResult Win32Ui::MessageBox(std::string_view text, std::string_view title, forms::MessageIcon icon,
                                          forms::MessageButtons buttons) {
-  if (const std::wstring log = MessageLog(); !log.empty()) {
+  if (MessageLogRequested()) {
     if (buttons != forms::MessageButtons::Ok) {
       throw forms::UiScriptError("a question was asked in an unattended run: " + std::string(text));
     }
-    AppendLine(log, std::string(IconName(icon)) + "|" + std::string(text));
+    LogMessage(icon, text);
     return forms::MessageResult::Ok;
   }
   const int answer = ::MessageBoxW(::GetActiveWindow(), Widen(text).c_str(), Widen(title).c_str(),
@@ -131,7 +104,7 @@ void Win32Ui::ShowModal(forms::Form& form) {
       if (form.Visible()) throw forms::UiScriptError("脚本结束时对话框仍然打开：" + form.Name());
     };
     scripts_.pop_front();
-  } else if (!MessageLog().empty()) {
+  } else if (MessageLogRequested()) {
     throw forms::UiScriptError("脚本没有对话框 " + form.Name() + " 的操作");
   }
   const HWND owner = !modal_.empty() ? modal_.back()->Handle() : ::GetActiveWindow();
@@ -148,7 +121,7 @@ void Win32Ui::ShowModal(forms::Form& form) {
 void Win32Ui::Beep() { ::MessageBeep(MB_OK); }
 
 void Win32Ui::PopupMenu(forms::Form& form, forms::MenuItem& menu) {
-  if (!menuChoices_.empty() || !MessageLog().empty()) {
+  if (!menuChoices_.empty() || MessageLogRequested()) {
     if (menuChoices_.empty()) return;  // nobody to choose: dismissed
     const std::string choice = std::move(menuChoices_.front());
     menuChoices_.pop_front();

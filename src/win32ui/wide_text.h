@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/utf16.h"
+
 namespace bexel::win32ui {
 
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view wide);
+using bexel::Narrow;
+using bexel::Widen;
 
 int CodePointIndex(std::wstring_view text, int utf16Index);
 int Utf16Index(std::wstring_view text, int codePointIndex);

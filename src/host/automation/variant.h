@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/utf16.h"
 #include "host/interfaces/values.h"
 
 namespace bexel::host::automation {
@@ -30,8 +31,8 @@ class Variant {
   VARIANT value_;
 };
 
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view wide);
+using bexel::Narrow;
+using bexel::Widen;
 std::string Narrow(BSTR text);  // a null BSTR is the empty string
 
 Variant FromString(std::string_view utf8);
