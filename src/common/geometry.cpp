@@ -1,6 +1,8 @@
 #include "common/geometry.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace bexel {
 
@@ -8,7 +10,40 @@ namespace bexel {
 // that it is constant-initialised and usable from other files' static initialisers.
 const double kPi = 3.141592653589793238462643383279502884;
 
-Point PolarPoint(Point a, double angle, double d) { return {a.x + d * std::cos(angle), a.y + d * std::sin(angle)}; }
+namespace {
+
+// The cosine and sine of the last few angles. A member's outline steps along a handful of
+// directions (its axis, the normals, the end planes) dozens of times per redraw; the same
+// angle gives the same bits, so the memo changes no result.
+struct Direction {
+  double angle;
+  double cos;
+  double sin;
+};
+
+const Direction& DirectionOf(double angle) {
+  constexpr std::size_t kSlots = 16;  // the hash below gives four bits
+  thread_local Direction memo[kSlots] = {};
+  thread_local bool filled[kSlots] = {};
+  std::uint64_t bits;
+  std::memcpy(&bits, &angle, sizeof bits);
+  // Fibonacci hashing: the top bits of the product mix in every bit (angles that differ by a
+  // power of two differ only in the exponent).
+  const std::size_t slot = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 60);
+  Direction& d = memo[slot];
+  if (!filled[slot] || std::memcmp(&d.angle, &angle, sizeof angle) != 0) {
+    d = {angle, std::cos(angle), std::sin(angle)};
+    filled[slot] = true;
+  }
+  return d;
+}
+
+}  // namespace
+
+Point PolarPoint(Point a, double angle, double d) {
+  const Direction& direction = DirectionOf(angle);
+  return {a.x + d * direction.cos, a.y + d * direction.sin};
+}
 
 double Distance(Point a, Point b) {
   const double dx = b.x - a.x;

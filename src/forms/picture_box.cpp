@@ -99,40 +99,39 @@ void PictureBox::Polyline(std::span<const Point> points) {
 }
 
 void PictureBox::Polylines(std::span<const Point> points, std::span<const std::int32_t> counts) {
-  const auto length = [&](std::int32_t count, std::size_t from) {
-    return std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), points.size() - from);
-  };
-  // The runs' points go into the list in one piece unless a run of one point (which draws
-  // nothing) lies between them.
-  std::size_t used = 0;
-  bool single = false;
-  for (const std::int32_t count : counts) {
-    const std::size_t n = length(count, used);
-    single |= n == 1;
-    used += n;
-  }
   const std::size_t base = display_.vertices.size();
-  if (!single) display_.vertices.insert(display_.vertices.end(), points.begin(), points.begin() + used);
-  std::size_t j = 0;
+  display_.vertices.insert(display_.vertices.end(), points.begin(), points.end());
+  KeepRuns(base, counts);
+}
+
+void PictureBox::KeepRuns(std::size_t base, std::span<const std::int32_t> counts) {
+  std::vector<Point>& vertices = display_.vertices;
+  const std::size_t total = vertices.size() - base;
+  // Each run of two or more points becomes a shape over its points; runs of one point (which
+  // draw nothing) and the points past the runs are squeezed out, so the kept runs lie one after
+  // the other.
+  std::size_t read = 0;
+  std::size_t write = base;
   bool drawn = false;
   for (const std::int32_t count : counts) {
-    const std::size_t n = length(count, j);
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), total - read);
     if (n == 0) continue;
-    const Point& last = points[j + n - 1];
+    const Point last = vertices[base + read + n - 1];
     currentX_ = last.x;
     currentY_ = last.y;
     if (n >= 2) {
-      std::size_t first = base + j;
-      if (single) {
-        first = display_.vertices.size();
-        display_.vertices.insert(display_.vertices.end(), points.begin() + static_cast<std::ptrdiff_t>(j),
-                                 points.begin() + static_cast<std::ptrdiff_t>(j + n));
+      if (write != base + read) {
+        std::copy(vertices.begin() + static_cast<std::ptrdiff_t>(base + read),
+                  vertices.begin() + static_cast<std::ptrdiff_t>(base + read + n),
+                  vertices.begin() + static_cast<std::ptrdiff_t>(write));
       }
-      Store(PolylineShape{first, n, ForeColor()});
+      Store(PolylineShape{write, n, ForeColor()});
+      write += n;
       drawn = true;
     }
-    j += n;
+    read += n;
   }
+  vertices.resize(write);
   // One notice for the lot: what is drawn is the same as from one Polyline a run.
   if (drawn) Notify(Property::Picture);
 }

@@ -66,6 +66,15 @@ class PictureBox : public Control {
   // One Polyline after the other: `counts` splits `points` into runs in order (a negative count
   // is an empty run; a run is cut short where the points end), each run a Polyline.
   void Polylines(std::span<const Point> points, std::span<const std::int32_t> counts);
+  // Polylines whose `total` points the caller writes straight into the display list, saving a
+  // copy of a long outline: `fill` gets a span of `total` points to set and must not throw.
+  template <class Fill>
+  void PolylinesInPlace(std::size_t total, std::span<const std::int32_t> counts, Fill&& fill) {
+    const std::size_t base = display_.vertices.size();
+    display_.vertices.resize(base + total);
+    fill(std::span<Point>(display_.vertices.data() + base, total));
+    KeepRuns(base, counts);
+  }
   // A filled rectangle (the platform's Line ... , , BF).
   void FilledBox(Point corner, Point opposite, Color color);
   // A single dot.
@@ -92,6 +101,8 @@ class PictureBox : public Control {
  private:
   void Record(Shape shape);  // stores and notifies
   void Store(Shape shape);
+  // Turns the points from `base` on into one polyline shape per run of `counts`.
+  void KeepRuns(std::size_t base, std::span<const std::int32_t> counts);
   void SystemChanged();
   void Erase();
 

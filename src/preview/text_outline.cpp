@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <system_error>
 #include <variant>
 
@@ -50,7 +51,7 @@ class Turner {
 
 // Moves and rounds as Moved does, in one pass without a branch that the compiler vectorises;
 // the caller has made sure that every value stays in the range where the shift rounds exactly.
-void MoveAll(const std::vector<Point>& turned, Point anchor, std::vector<Point>& placed) {
+void MoveAll(const std::vector<Point>& turned, Point anchor, std::span<Point> placed) {
   const Point* from = turned.data();
   Point* to = placed.data();
   const std::size_t n = turned.size();
@@ -282,17 +283,19 @@ void TurnedOutline::Draw(forms::PictureBox& picture, const Outline& outline, con
     rotation_ = placement.rotation;
     scale_ = placement.scale;
   }
-  placed_.resize(turned_.size());
   const Point anchor = placement.anchor;
   // |turned + anchor| rounds to at most reach + |anchor| rounded, so below the bound every point
-  // is; otherwise (or for an anchor that is no number) each point is checked, and CLng raises its
-  // overflow error at the first one out of range.
+  // is, and the points go straight into the picture; otherwise (or for an anchor that is no
+  // number) each point is checked first, and CLng raises its overflow error at the first one out
+  // of range.
   if (reach_ + std::max(std::fabs(anchor.x), std::fabs(anchor.y)) < kLongBound) {
-    MoveAll(turned_, anchor, placed_);
-  } else {
-    for (std::size_t i = 0; i < turned_.size(); ++i) placed_[i] = Moved(turned_[i], anchor);
+    picture.PolylinesInPlace(turned_.size(), outline.counts,
+                             [&](std::span<Point> placed) { MoveAll(turned_, anchor, placed); });
+    return;
   }
-  picture.Polylines(placed_, outline.counts);
+  std::vector<Point> placed(turned_.size());
+  for (std::size_t i = 0; i < turned_.size(); ++i) placed[i] = Moved(turned_[i], anchor);
+  picture.Polylines(placed, outline.counts);
 }
 
 }  // namespace bexel::preview

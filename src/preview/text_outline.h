@@ -70,7 +70,6 @@ class TurnedOutline {
   double scale_ = 0;
   std::vector<Point> turned_;  // empty: nothing kept
   double reach_ = 0;           // the largest coordinate of turned_ in magnitude
-  std::vector<Point> placed_;
 };
 
 }  // namespace bexel::preview

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "common/error.h"
@@ -158,33 +159,41 @@ TEST_F(PictureTest, PolylinesDrawWhatOnePolylineARunDraws) {
   ScriptedUi otherUi;
   TestForm other{otherUi};
   PictureBox& expected = other.pic;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (PictureBox* p : {&pic, &expected}) {
-      p->Cls();
-      p->SetForeColor(kGreen);
-      p->Line({0, 0}, {1, 1}, kWhite);
+  for (const bool inPlace : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (inPlace ? ", written in place" : ""));
+      for (PictureBox* p : {&pic, &expected}) {
+        p->Cls();
+        p->SetForeColor(kGreen);
+        p->Line({0, 0}, {1, 1}, kWhite);
+      }
+      if (inPlace) {
+        pic.PolylinesInPlace(std::size(points), c.counts,
+                             [&](std::span<Point> to) { std::copy(std::begin(points), std::end(points), to.begin()); });
+      } else {
+        pic.Polylines(points, c.counts);
+      }
+      std::size_t j = 0;
+      for (const std::int32_t count : c.counts) {
+        const std::size_t n = std::min<std::size_t>(std::max(count, 0), std::size(points) - j);
+        expected.Polyline(std::span<const Point>(points).subspan(j, n));
+        j += n;
+      }
+      const DisplayList& got = pic.Display();
+      const DisplayList& want = expected.Display();
+      ASSERT_EQ(got.items.size(), want.items.size());
+      EXPECT_EQ(got.vertices, want.vertices);  // nothing left over from lone points or past the runs
+      const auto gotLines = LinesOf(got);
+      const auto wantLines = LinesOf(want);
+      ASSERT_EQ(gotLines.size(), wantLines.size());
+      for (std::size_t i = 0; i < gotLines.size(); ++i) {
+        EXPECT_EQ(gotLines[i].from, wantLines[i].from) << i;
+        EXPECT_EQ(gotLines[i].to, wantLines[i].to) << i;
+        EXPECT_EQ(gotLines[i].color, wantLines[i].color) << i;
+      }
+      EXPECT_EQ(pic.CurrentX(), expected.CurrentX());
+      EXPECT_EQ(pic.CurrentY(), expected.CurrentY());
     }
-    pic.Polylines(points, c.counts);
-    std::size_t j = 0;
-    for (const std::int32_t count : c.counts) {
-      const std::size_t n = std::min<std::size_t>(std::max(count, 0), std::size(points) - j);
-      expected.Polyline(std::span<const Point>(points).subspan(j, n));
-      j += n;
-    }
-    const DisplayList& got = pic.Display();
-    const DisplayList& want = expected.Display();
-    ASSERT_EQ(got.items.size(), want.items.size());
-    const auto gotLines = LinesOf(got);
-    const auto wantLines = LinesOf(want);
-    ASSERT_EQ(gotLines.size(), wantLines.size());
-    for (std::size_t i = 0; i < gotLines.size(); ++i) {
-      EXPECT_EQ(gotLines[i].from, wantLines[i].from) << i;
-      EXPECT_EQ(gotLines[i].to, wantLines[i].to) << i;
-      EXPECT_EQ(gotLines[i].color, wantLines[i].color) << i;
-    }
-    EXPECT_EQ(pic.CurrentX(), expected.CurrentX());
-    EXPECT_EQ(pic.CurrentY(), expected.CurrentY());
   }
 }
 
