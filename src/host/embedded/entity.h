@@ -1,6 +1,7 @@
 #pragma once
 // The common part of every entity of the drawing model: handle, owner block, the properties
 // all entities share, and the checks that refuse calls on a deleted entity.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,21 @@ void ReplaceXData(Drawing& drawing, std::vector<XData>& xdata, const std::string
 int CheckColor(int color);
 int CheckLineweight(int lineweight);
 BoundingBox BoxOf(const std::vector<Point3>& points);
+
+// The box of points given one at a time: what BoxOf gives for the same points in the same order.
+class PointBox {
+ public:
+  void Add(const Point3& p) {
+    if (empty_) lo_ = hi_ = p, empty_ = false;
+    lo_ = {std::min(lo_.x, p.x), std::min(lo_.y, p.y), std::min(lo_.z, p.z)};
+    hi_ = {std::max(hi_.x, p.x), std::max(hi_.y, p.y), std::max(hi_.z, p.z)};
+  }
+  BoundingBox Box() const;  // refused when no point was given
+
+ private:
+  bool empty_ = true;
+  Point3 lo_, hi_;
+};
 
 // The host interface `I` implemented over DrawingEntity: the shared properties and methods.
 template <class I>

@@ -283,9 +283,13 @@ std::string DefaultFontFile() {
       "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
   };
   // clang-format on
+  // Looked up until one is found, then kept: fonts are not swapped while the program runs, and
+  // each text that is laid out asks for it.
+  static std::string found;
+  if (!found.empty()) return found;
   std::error_code ignored;
   for (const char* file : kCandidates) {
-    if (std::filesystem::is_regular_file(file, ignored)) return file;
+    if (std::filesystem::is_regular_file(file, ignored)) return found = file;
   }
   throw RuntimeError(ErrorNumber::FileNotFound, "找不到中文字体（请安装 fonts-wqy-microhei）");
 }
