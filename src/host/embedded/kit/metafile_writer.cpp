@@ -176,9 +176,12 @@ class RecordWriter {
   }
 
   void AddPoints(const Run& run) {
+    const std::size_t at = records_.size();
+    records_.resize(at + 2 * run.count);
+    std::uint16_t* to = records_.data() + at;
     for (std::size_t i = run.first; i < run.first + run.count; ++i) {
-      records_.push_back(static_cast<std::uint16_t>(shapes_.points[i].first));
-      records_.push_back(static_cast<std::uint16_t>(shapes_.points[i].second));
+      *to++ = static_cast<std::uint16_t>(shapes_.points[i].first);
+      *to++ = static_cast<std::uint16_t>(shapes_.points[i].second);
     }
   }
 
