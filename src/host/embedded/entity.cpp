@@ -96,9 +96,6 @@ BoundingBox BoxOf(const std::vector<Point3>& points) {
   return box.Box();
 }
 
-BoundingBox PointBox::Box() const {
-  if (empty_) Refuse("对象没有范围");
-  return {ToCoordinates(lo_), ToCoordinates(hi_)};
-}
+void PointBox::RefuseEmpty() { Refuse("对象没有范围"); }
 
 }  // namespace bexel::host::embedded

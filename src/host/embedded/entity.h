@@ -109,15 +109,21 @@ BoundingBox BoxOf(const std::vector<Point3>& points);
 class PointBox {
  public:
   void Add(const Point3& p) {
-    if (empty_) lo_ = hi_ = p, empty_ = false;
-    lo_ = {std::min(lo_.x, p.x), std::min(lo_.y, p.y), std::min(lo_.z, p.z)};
-    hi_ = {std::max(hi_.x, p.x), std::max(hi_.y, p.y), std::max(hi_.z, p.z)};
+    if (empty_) loX_ = hiX_ = p.x, loY_ = hiY_ = p.y, loZ_ = hiZ_ = p.z, empty_ = false;
+    loX_ = std::min(loX_, p.x), loY_ = std::min(loY_, p.y), loZ_ = std::min(loZ_, p.z);
+    hiX_ = std::max(hiX_, p.x), hiY_ = std::max(hiY_, p.y), hiZ_ = std::max(hiZ_, p.z);
   }
-  BoundingBox Box() const;  // refused when no point was given
+  // Refused when no point was given.
+  BoundingBox Box() const {
+    if (empty_) RefuseEmpty();
+    return {{loX_, loY_, loZ_}, {hiX_, hiY_, hiZ_}};
+  }
 
  private:
+  [[noreturn]] static void RefuseEmpty();
+
   bool empty_ = true;
-  Point3 lo_, hi_;
+  double loX_ = 0, loY_ = 0, loZ_ = 0, hiX_ = 0, hiY_ = 0, hiZ_ = 0;
 };
 
 // The host interface `I` implemented over DrawingEntity: the shared properties and methods.

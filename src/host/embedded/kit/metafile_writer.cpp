@@ -29,7 +29,9 @@ long RoundHalfAway(double v) {
   if (!(std::fabs(v) < 1073741824.0)) return std::lround(v);
   const auto whole = static_cast<long>(v);             // towards zero
   const double rest = v - static_cast<double>(whole);  // exact
-  return whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0);
+  // Without branches: a remainder at or beyond a half is as likely as not, and a mispredicted
+  // jump per coordinate would cost more than the rounding.
+  return whole + static_cast<long>(rest >= 0.5) - static_cast<long>(rest <= -0.5);
 }
 
 struct Mapping {
