@@ -131,9 +131,12 @@ class Temporaries {
   void DeleteText() { Delete(text); }
   void DeleteReference() { Delete(reference); }
   void DeleteBlock() { Delete(block); }
+  // Once: a file that is not there (the export failed) is no error.
   void RemoveFile() {
-    std::error_code error;
-    if (!file.empty() && std::filesystem::exists(file, error)) std::filesystem::remove(file, error);
+    if (file.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    file.clear();
   }
 
  private:
@@ -156,24 +159,33 @@ class Temporaries {
 
 // The block's polylines as outline points: block units times `scale`, plus the offset.
 Outline ReadBlock(const host::Block& block, double scale, double offsetX, double offsetY) {
-  Outline outline;
   const long count = block.Count();
+  std::vector<host::Coordinates> polylines;
+  std::vector<bool> closed;
+  polylines.reserve(static_cast<std::size_t>(std::max(count, 0L)));
+  std::size_t points = 0;
   for (long i = 0; i < count; ++i) {
     const auto polyline = std::dynamic_pointer_cast<host::Polyline>(block.Item(i));
     if (!polyline) Raise(ErrorNumber::TypeMismatch);
-    host::Coordinates xyz = polyline->Coordinates();
+    points += (polylines.emplace_back(polyline->Coordinates()).size() / 3) + 1;
+    closed.push_back(polyline->Closed());
+  }
+  Outline outline;
+  outline.points.reserve(points);
+  outline.counts.reserve(polylines.size());
+  const auto add = [&](const double* xyz) {
+    outline.points.push_back({static_cast<std::int32_t>(RoundAsCLng(xyz[0] * scale + offsetX)),
+                              static_cast<std::int32_t>(RoundAsCLng(xyz[1] * scale + offsetY))});
+  };
+  for (std::size_t i = 0; i < polylines.size(); ++i) {
+    const host::Coordinates& xyz = polylines[i];
+    const std::size_t n = xyz.size() / 3;
+    for (std::size_t k = 0; k < n; ++k) add(&xyz[3 * k]);
     // A closed polyline does not repeat its first vertex; the outline does, so that the
     // closing edge gets drawn.
-    const std::size_t n = xyz.size() / 3;
-    if (polyline->Closed() && n > 1 && (xyz[0] != xyz[3 * n - 3] || xyz[1] != xyz[3 * n - 2])) {
-      xyz.insert(xyz.end(), {xyz[0], xyz[1], xyz[2]});
-    }
-    std::int32_t vertices = 0;
-    for (std::size_t k = 0; k + 2 < xyz.size(); k += 3, ++vertices) {
-      outline.points.push_back({static_cast<std::int32_t>(RoundAsCLng(xyz[k] * scale + offsetX)),
-                                static_cast<std::int32_t>(RoundAsCLng(xyz[k + 1] * scale + offsetY))});
-    }
-    outline.counts.push_back(vertices);
+    const bool repeat = closed[i] && n > 1 && (xyz[0] != xyz[3 * n - 3] || xyz[1] != xyz[3 * n - 2]);
+    if (repeat) add(&xyz[0]);
+    outline.counts.push_back(static_cast<std::int32_t>(n + (repeat ? 1 : 0)));
   }
   return outline;
 }
@@ -232,7 +244,8 @@ Outline Generate(std::string_view text, double divisor) {
 
 std::string OutlineFileName() {
   // One name per process: two runs at once never share the file.
-  const std::string joined = session::Session().gInstallDir + kFileBaseName + "-" + std::to_string(::getpid());
+  static const std::string process = "-" + std::to_string(::getpid());
+  const std::string joined = session::Session().gInstallDir + kFileBaseName + process;
   std::string reduced;
   for (std::size_t i = 0; i < joined.size(); ++i) {
     reduced += joined[i];

@@ -1,6 +1,7 @@
 #include "host/embedded/block.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "common/utf8.h"
 #include "host/embedded/drawing.h"
@@ -54,9 +55,11 @@ void BlockImpl::Delete() {
   const std::string upper = UpperAscii(name_);
   for (const auto& block : d.Blocks()) {
     for (const auto& entity : block->Entities()) {
-      auto* reference = dynamic_cast<const BlockReferenceImpl*>(entity.get());
-      if (reference != nullptr && UpperAscii(reference->data.name) == upper)
-        Refuse("块“" + name_ + "”仍被引用，不能删除");
+      // The class is final: comparing the type is the cast without its search of the bases.
+      const DrawingEntity& candidate = *entity;
+      if (typeid(candidate) != typeid(BlockReferenceImpl)) continue;
+      const auto& reference = static_cast<const BlockReferenceImpl&>(candidate);
+      if (UpperAscii(reference.data.name) == upper) Refuse("块“" + name_ + "”仍被引用，不能删除");
     }
   }
   d.RemoveBlock(*this);

@@ -68,9 +68,9 @@ void PolylineImpl::ScaleBy(const Point3& base, double factor) {
 
 host::Coordinates ImportedPolylineImpl::Coordinates() const {
   CheckAlive();
-  host::Coordinates values;
-  values.reserve(data.vertices.size() * 3);
-  for (const Point3& p : data.vertices) values.insert(values.end(), {p.x, p.y, p.z});
+  host::Coordinates values(data.vertices.size() * 3);
+  double* to = values.data();
+  for (const Point3& p : data.vertices) *to++ = p.x, *to++ = p.y, *to++ = p.z;
   return values;
 }
 bool ImportedPolylineImpl::Closed() const {
@@ -134,21 +134,37 @@ class Measuring {
   Measuring& operator=(const Measuring&) = delete;
 };
 
+// Calls `use` with the extent points of the referenced block's entities, placed as the
+// reference places them. Nothing for a block that is gone.
+template <class Use>
+void ForEachPlacedPoint(const Drawing& drawing, const BlockReferenceData& data, Use use) {
+  std::shared_ptr<BlockImpl> block = drawing.FindBlock(data.name);
+  if (!block) return;
+  Measuring measuring(*block);
+  const Point3 base = block->basePoint;
+  const double c = std::cos(data.rotation), s = std::sin(data.rotation);
+  std::vector<Point3> local;
+  for (const auto& entity : block->Entities()) {
+    local.clear();
+    entity->ExtentPoints(local);
+    for (const Point3& p : local) {
+      double x = (p.x - base.x) * data.xScale, y = (p.y - base.y) * data.yScale;
+      use(Point3{data.insertion.x + c * x - s * y, data.insertion.y + s * x + c * y,
+                 data.insertion.z + (p.z - base.z) * data.zScale});
+    }
+  }
+}
+
 }  // namespace
 
 void BlockReferenceImpl::ExtentPoints(std::vector<Point3>& points) const {
-  std::shared_ptr<BlockImpl> block = drawing().FindBlock(data.name);
-  if (!block) return;
-  Measuring measuring(*block);
-  std::vector<Point3> local;
-  for (const auto& entity : block->Entities()) entity->ExtentPoints(local);
-  const Point3 base = block->basePoint;
-  const double c = std::cos(data.rotation), s = std::sin(data.rotation);
-  for (const Point3& p : local) {
-    double x = (p.x - base.x) * data.xScale, y = (p.y - base.y) * data.yScale;
-    points.push_back({data.insertion.x + c * x - s * y, data.insertion.y + s * x + c * y,
-                      data.insertion.z + (p.z - base.z) * data.zScale});
-  }
+  ForEachPlacedPoint(drawing(), data, [&](const Point3& p) { points.push_back(p); });
+}
+BoundingBox BlockReferenceImpl::GetBoundingBox() const {
+  CheckAlive();
+  PointBox box;
+  ForEachPlacedPoint(drawing(), data, [&](const Point3& p) { box.Add(p); });
+  return box.Box();
 }
 void BlockReferenceImpl::ScaleBy(const Point3& base, double factor) {
   data.insertion = ScaleAbout(data.insertion, base, factor);

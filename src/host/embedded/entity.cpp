@@ -91,14 +91,11 @@ int CheckLineweight(int lineweight) {
 }
 
 BoundingBox BoxOf(const std::vector<Point3>& points) {
-  if (points.empty()) Refuse("对象没有范围");
-  Point3 lo = points.front();
-  Point3 hi = points.front();
-  for (const Point3& p : points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-  }
-  return {ToCoordinates(lo), ToCoordinates(hi)};
+  PointBox box;
+  for (const Point3& p : points) box.Add(p);
+  return box.Box();
 }
+
+void PointBox::RefuseEmpty() { Refuse("对象没有范围"); }
 
 }  // namespace bexel::host::embedded

@@ -1,6 +1,7 @@
 #pragma once
 // The common part of every entity of the drawing model: handle, owner block, the properties
 // all entities share, and the checks that refuse calls on a deleted entity.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,27 @@ void ReplaceXData(Drawing& drawing, std::vector<XData>& xdata, const std::string
 int CheckColor(int color);
 int CheckLineweight(int lineweight);
 BoundingBox BoxOf(const std::vector<Point3>& points);
+
+// The box of points given one at a time: what BoxOf gives for the same points in the same order.
+class PointBox {
+ public:
+  void Add(const Point3& p) {
+    if (empty_) loX_ = hiX_ = p.x, loY_ = hiY_ = p.y, loZ_ = hiZ_ = p.z, empty_ = false;
+    loX_ = std::min(loX_, p.x), loY_ = std::min(loY_, p.y), loZ_ = std::min(loZ_, p.z);
+    hiX_ = std::max(hiX_, p.x), hiY_ = std::max(hiY_, p.y), hiZ_ = std::max(hiZ_, p.z);
+  }
+  // Refused when no point was given.
+  BoundingBox Box() const {
+    if (empty_) RefuseEmpty();
+    return {{loX_, loY_, loZ_}, {hiX_, hiY_, hiZ_}};
+  }
+
+ private:
+  [[noreturn]] static void RefuseEmpty();
+
+  bool empty_ = true;
+  double loX_ = 0, loY_ = 0, loZ_ = 0, hiX_ = 0, hiY_ = 0, hiZ_ = 0;
+};
 
 // The host interface `I` implemented over DrawingEntity: the shared properties and methods.
 template <class I>

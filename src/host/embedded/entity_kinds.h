@@ -228,6 +228,8 @@ class BlockReferenceImpl final : public EntityImpl<host::BlockReference> {
   double Rotation() const override;
   void Accept(EntityVisitor& visitor) const override { visitor.Visit(*this); }
   void ExtentPoints(std::vector<Point3>& points) const override;
+  // The box of the extent points, without gathering them all first.
+  BoundingBox GetBoundingBox() const override;
 
  protected:
   void ScaleBy(const Point3& base, double factor) override;

@@ -70,7 +70,10 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) Refuse("文件“" + file.string() + "”不存在或无法读取");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char chunk[8192];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 }  // namespace
@@ -92,6 +95,7 @@ std::shared_ptr<BlockReferenceImpl> ImportMetafile(Drawing& drawing, const std::
   for (const kit::Contour& contour : contours) {
     if (contour.points.size() < 2) continue;
     PolylineData data;
+    data.vertices.reserve(contour.points.size());
     for (const Point& p : contour.points) data.vertices.push_back({p.x, p.y, 0});
     data.closed = contour.closed;
     auto polyline = MakeEntity<ImportedPolylineImpl>(drawing, std::move(data));

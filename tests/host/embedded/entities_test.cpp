@@ -164,6 +164,25 @@ TEST_F(EntitiesTest, BoundingBoxAndScaleOfBlockReferences) {
   EXPECT_EQ(reference->GetBoundingBox().maxPoint, (host::Coordinates{1140, 200, 0}));
 }
 
+// A turned reference's box holds its block's points as placed; a block without entities has no
+// box.
+TEST_F(EntitiesTest, BoundingBoxOfTurnedAndEmptyBlockReferences) {
+  auto blocks = document->Blocks();
+  auto frame = blocks->Add({10, 0, 0}, "框");
+  frame->AddLine({10, 0, 0}, {110, 0, 0});
+  frame->AddLine({10, 0, 0}, {10, 50, 5});
+  auto turned = space->InsertBlock({1000, 0, 0}, "框", 2, 2, 3, std::numbers::pi / 2);
+  const host::BoundingBox box = turned->GetBoundingBox();
+  const host::Coordinates low{900, 0, 0}, high{1000, 200, 15};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(box.minPoint[i], low[i], 1e-9) << i;
+    EXPECT_NEAR(box.maxPoint[i], high[i], 1e-9) << i;
+  }
+  blocks->Add({0, 0, 0}, "空");
+  auto empty = space->InsertBlock({0, 0, 0}, "空", 1, 1, 1, 0);
+  EXPECT_NE(Refusal([&] { empty->GetBoundingBox(); }).find("对象没有范围"), std::string::npos);
+}
+
 // The box that holds `box` turned by `angle` about `pivot`.
 host::BoundingBox Turned(const host::BoundingBox& box, double angle, double px, double py) {
   const double c = std::cos(angle), s = std::sin(angle);

@@ -105,6 +105,65 @@ TEST(Metafile, ManyPointsAreSplitOverRecordsAndAllComeBack) {
   for (int c = 0; c < 3; ++c) EXPECT_GT(contours[c].points.size(), 2000U);  // some collapse onto one logical point
 }
 
+// The records of a written file: closed contours in POLYPOLYGON records of at most 8000
+// points, then each open one in a POLYLINE record; the header names the largest record.
+TEST(Metafile, RecordsHoldTheContoursWithinTheirLimits) {
+  std::vector<Contour> shapes;
+  for (int c = 0; c < 3; ++c) {
+    Contour ring;
+    for (int i = 0; i < 3000; ++i) {
+      const double a = 2 * M_PI * i / 3000;
+      ring.points.push_back({500 + (200 + 100 * c) * std::cos(a), 500 + (200 + 100 * c) * std::sin(a)});
+    }
+    shapes.push_back(ring);
+  }
+  // clang-format off
+  shapes.push_back({{{10, 10}, {10, 10}, {20, 10}, {20, 20}, {10, 10}}, true});  // repeats and its start again: 3 points
+  shapes.push_back({{{0, 0}, {0, 0}}, false});                                   // one point: left out
+  shapes.push_back({{{30, 30}, {40, 40}, {40, 40}, {30, 30}}, false});           // open: its last point stays
+  // clang-format on
+  const std::string file = WriteMetafile(shapes, {{0, 0}, {1000, 1000}});
+
+  struct Record {
+    std::uint16_t function;
+    std::vector<std::size_t> counts;  // points per polygon, or of the polyline
+  };
+  std::vector<Record> records;
+  std::size_t largest = 0;
+  for (std::size_t at = 11 + 9; at < file.size() / 2;) {
+    const std::size_t size = WordAt(file, at) | (WordAt(file, at + 1) << 16);
+    ASSERT_GE(size, 3U);
+    ASSERT_LE(at + size, file.size() / 2);
+    largest = std::max(largest, size);
+    Record record{WordAt(file, at + 2), {}};
+    if (record.function == 0x0538) {
+      for (std::size_t i = 0; i < WordAt(file, at + 3); ++i) record.counts.push_back(WordAt(file, at + 4 + i));
+    } else if (record.function == 0x0325) {
+      record.counts.push_back(WordAt(file, at + 3));
+    }
+    if (!record.counts.empty()) records.push_back(record);
+    at += size;
+  }
+  EXPECT_EQ(WordAt(file, 17) | (WordAt(file, 18) << 16), largest);
+
+  std::vector<std::size_t> polygons;
+  std::size_t polyPolygons = 0;
+  for (const Record& r : records) {
+    if (r.function != 0x0538) continue;
+    ++polyPolygons;
+    std::size_t points = 0;
+    for (const std::size_t n : r.counts) points += n;
+    EXPECT_LE(points, 8000U);
+    polygons.insert(polygons.end(), r.counts.begin(), r.counts.end());
+  }
+  EXPECT_EQ(polyPolygons, 2U);
+  ASSERT_EQ(polygons.size(), 4U);
+  EXPECT_EQ(polygons[3], 3U);
+  ASSERT_EQ(records.back().function, 0x0325);
+  EXPECT_EQ(records.back().counts, std::vector<std::size_t>{3});
+  EXPECT_EQ(records.size(), polyPolygons + 1);
+}
+
 TEST(Metafile, WriterRefusesWhatTheFileCannotHold) {
   EXPECT_THROW(WriteMetafile(kShapes, {{0, 0}, {0, 0}}), RuntimeError);
   EXPECT_THROW(WriteMetafile(kShapes, {{0, 0}, {NAN, 1}}), RuntimeError);

@@ -214,18 +214,23 @@ std::vector<Contour> GlyphOutlines(const TextShape& shape) {
   const FontFace& font = LoadFontFace(shape.fontFile);
   auto contours = LayOut(font, DecodeUtf8Lenient(shape.text));
   const double scale = shape.height / font.capHeight;
-  for (auto& contour : contours) {
-    for (auto& p : contour.points) p = {p.x * scale * shape.widthFactor, p.y * scale};
-  }
+  const auto scaled = [&](Point p) { return Point{p.x * scale * shape.widthFactor, p.y * scale}; };
+  // A left aligned text is scaled and placed in one pass; a centred one is scaled first, for
+  // the middle of its box.
   Point origin;
-  if (shape.alignment == kAlignMiddle) {
+  const bool centred = shape.alignment == kAlignMiddle;
+  if (centred) {
+    for (auto& contour : contours) {
+      for (auto& p : contour.points) p = scaled(p);
+    }
     const Box box = BoundsOf(contours, {});
     origin = {(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2};
   }
   const double c = std::cos(shape.rotation), s = std::sin(shape.rotation);
   for (auto& contour : contours) {
     for (auto& p : contour.points) {
-      const double x = p.x - origin.x, y = p.y - origin.y;
+      const Point q = centred ? p : scaled(p);
+      const double x = q.x - origin.x, y = q.y - origin.y;
       p = {shape.anchor.x + c * x - s * y, shape.anchor.y + s * x + c * y};
     }
   }
@@ -283,9 +288,13 @@ std::string DefaultFontFile() {
       "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
   };
   // clang-format on
+  // Looked up until one is found, then kept: fonts are not swapped while the program runs, and
+  // each text that is laid out asks for it.
+  static std::string found;
+  if (!found.empty()) return found;
   std::error_code ignored;
   for (const char* file : kCandidates) {
-    if (std::filesystem::is_regular_file(file, ignored)) return file;
+    if (std::filesystem::is_regular_file(file, ignored)) return found = file;
   }
   throw RuntimeError(ErrorNumber::FileNotFound, "找不到中文字体（请安装 fonts-wqy-microhei）");
 }

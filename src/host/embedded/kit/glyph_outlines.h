@@ -40,7 +40,7 @@ struct Box {
 Box TextBox(const TextShape& shape);
 
 // WenQuanYi Micro Hei in Debian's font folders, else another CJK font found there; raises a
-// RuntimeError when there is none.
+// RuntimeError when there is none. Once found, the same file is given for the rest of the run.
 std::string DefaultFontFile();
 
 }  // namespace bexel::host::kit

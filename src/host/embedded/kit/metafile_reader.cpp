@@ -25,6 +25,11 @@ std::uint32_t U32(std::string_view bytes, std::size_t at) {
   return U16(bytes, at) | (static_cast<std::uint32_t>(U16(bytes, at + 2)) << 16);
 }
 
+// A little-endian word whose bytes have been checked to be there.
+std::int16_t SignedAt(const char* at) {
+  return static_cast<std::int16_t>(static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8));
+}
+
 // The parameter words of one record; every read is checked against the record's size.
 class Parameters {
  public:
@@ -34,6 +39,11 @@ class Parameters {
   std::uint16_t Unsigned(std::size_t word) const { return U16(Checked(word), 2 * word); }
   void Require(std::size_t words) const {
     if (words > Words()) Reject("记录的长度不足");
+  }
+  // The words [first, first + count), checked once.
+  const char* Span(std::size_t first, std::size_t count) const {
+    Require(first + count);
+    return bytes_.data() + 2 * first;
   }
 
  private:
@@ -74,8 +84,11 @@ class Placement {
     }
   }
 
-  Point ToBlock(double x, double y) const {
+  void CheckWindow() const {
     if (extX_ == 0 || extY_ == 0) Reject("窗口范围为零");
+  }
+  // After CheckWindow.
+  Point ToBlock(double x, double y) const {
     return {(x - orgX_) / extX_ * frameWidth_, -(y - orgY_) / extY_ * frameHeight_};
   }
 
@@ -87,14 +100,14 @@ class Placement {
 
 void AddContour(std::vector<Contour>& out, const Parameters& p, std::size_t first, std::size_t count, bool closed,
                 const Placement& placement) {
-  p.Require(first + 2 * count);
+  const char* words = p.Span(first, 2 * count);
   if (count < 2) return;
-  Contour contour{{}, closed};
-  contour.points.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    contour.points.push_back(placement.ToBlock(p.Signed(first + 2 * i), p.Signed(first + 2 * i + 1)));
+  placement.CheckWindow();
+  Contour& contour = out.emplace_back(Contour{{}, closed});
+  contour.points.resize(count);
+  for (std::size_t i = 0; i < count; ++i, words += 4) {
+    contour.points[i] = placement.ToBlock(SignedAt(words), SignedAt(words + 2));
   }
-  out.push_back(std::move(contour));
 }
 
 void ReadRecord(std::uint16_t function, const Parameters& p, Placement& placement, std::vector<Contour>& out) {

@@ -17,7 +17,6 @@ constexpr std::size_t kMaxPolygonPoints = 32767;
 
 using Words = std::vector<std::uint16_t>;
 using LogicalPoint = std::pair<std::int16_t, std::int16_t>;
-using LogicalPolygon = std::vector<LogicalPoint>;
 
 std::uint16_t Word(long value) { return static_cast<std::uint16_t>(value & 0xFFFF); }
 
@@ -30,7 +29,9 @@ long RoundHalfAway(double v) {
   if (!(std::fabs(v) < 1073741824.0)) return std::lround(v);
   const auto whole = static_cast<long>(v);             // towards zero
   const double rest = v - static_cast<double>(whole);  // exact
-  return whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0);
+  // Without branches: a remainder at or beyond a half is as likely as not, and a mispredicted
+  // jump per coordinate would cost more than the rounding.
+  return whole + static_cast<long>(rest >= 0.5) - static_cast<long>(rest <= -0.5);
 }
 
 struct Mapping {
@@ -69,51 +70,66 @@ Mapping MapWindow(Box window) {
   return m;
 }
 
-LogicalPolygon ToLogical(const Contour& contour, const Mapping& m) {
-  LogicalPolygon out;
-  out.reserve(contour.points.size());
-  for (const auto& p : contour.points) {
-    const double x = static_cast<double>(m.X(p.x)), y = static_cast<double>(m.Y(p.y));
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !Fits16(x) || !Fits16(y)) {
-      throw RuntimeError(ErrorNumber::Overflow, "图形超出图元文件的坐标范围");
+// The contours in logical units, side by side in one buffer: a run is one contour's points.
+struct Run {
+  std::size_t first = 0;
+  std::size_t count = 0;
+};
+
+class LogicalShapes {
+ public:
+  std::vector<LogicalPoint> points;
+  std::vector<Run> polygons;   // closed contours
+  std::vector<Run> polylines;  // open ones
+
+  // Consecutive repeated points are dropped, and the closing point of a closed contour; a
+  // contour left with fewer than two points is left out.
+  void Add(const Contour& contour, const Mapping& m) {
+    const std::size_t first = points.size();
+    for (const auto& p : contour.points) {
+      const double x = static_cast<double>(m.X(p.x)), y = static_cast<double>(m.Y(p.y));
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !Fits16(x) || !Fits16(y)) {
+        throw RuntimeError(ErrorNumber::Overflow, "图形超出图元文件的坐标范围");
+      }
+      const LogicalPoint q{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+      if (points.size() == first || points.back() != q) points.push_back(q);
     }
-    const LogicalPoint q{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-    if (out.empty() || out.back() != q) out.push_back(q);
+    if (contour.closed && points.size() - first > 1 && points[first] == points.back()) points.pop_back();
+    const std::size_t count = points.size() - first;
+    if (count > kMaxPolygonPoints) throw RuntimeError(ErrorNumber::Overflow, "轮廓的点数过多，无法写入图元文件");
+    if (count < 2) {
+      points.resize(first);
+      return;
+    }
+    (contour.closed ? polygons : polylines).push_back({first, count});
   }
-  if (contour.closed && out.size() > 1 && out.front() == out.back()) out.pop_back();
-  if (out.size() > kMaxPolygonPoints) throw RuntimeError(ErrorNumber::Overflow, "轮廓的点数过多，无法写入图元文件");
-  return out;
-}
+};
 
 class RecordWriter {
  public:
-  void Add(wmf::Function function, const Words& parameters) {
-    const std::size_t size = 3 + parameters.size();
-    records_.push_back(Word(static_cast<long>(size)));
-    records_.push_back(Word(static_cast<long>(size >> 16)));
-    records_.push_back(function);
+  explicit RecordWriter(const LogicalShapes& shapes) : shapes_(shapes) {
+    records_.reserve(64 + 2 * shapes.points.size() + 4 * (shapes.polygons.size() + shapes.polylines.size()));
+  }
+
+  void Add(wmf::Function function, std::initializer_list<std::uint16_t> parameters) {
+    Begin(function, parameters.size());
     records_.insert(records_.end(), parameters.begin(), parameters.end());
-    maxRecord_ = std::max(maxRecord_, size);
   }
 
-  void AddPoints(Words& parameters, const LogicalPolygon& polygon) {
-    for (const auto& [x, y] : polygon) {
-      parameters.push_back(static_cast<std::uint16_t>(x));
-      parameters.push_back(static_cast<std::uint16_t>(y));
-    }
+  // One POLYPOLYGON record of the polygons [begin, end).
+  void AddPolyPolygon(std::size_t begin, std::size_t end) {
+    std::size_t points = 0;
+    for (std::size_t i = begin; i < end; ++i) points += shapes_.polygons[i].count;
+    Begin(wmf::kPolyPolygon, 1 + (end - begin) + 2 * points);
+    records_.push_back(Word(static_cast<long>(end - begin)));
+    for (std::size_t i = begin; i < end; ++i) records_.push_back(Word(static_cast<long>(shapes_.polygons[i].count)));
+    for (std::size_t i = begin; i < end; ++i) AddPoints(shapes_.polygons[i]);
   }
 
-  void AddPolyPolygon(const std::vector<LogicalPolygon>& polygons) {
-    Words parameters{Word(static_cast<long>(polygons.size()))};
-    for (const auto& polygon : polygons) parameters.push_back(Word(static_cast<long>(polygon.size())));
-    for (const auto& polygon : polygons) AddPoints(parameters, polygon);
-    Add(wmf::kPolyPolygon, parameters);
-  }
-
-  void AddPolyline(const LogicalPolygon& polyline) {
-    Words parameters{Word(static_cast<long>(polyline.size()))};
-    AddPoints(parameters, polyline);
-    Add(wmf::kPolyline, parameters);
+  void AddPolyline(const Run& polyline) {
+    Begin(wmf::kPolyline, 1 + 2 * polyline.count);
+    records_.push_back(Word(static_cast<long>(polyline.count)));
+    AddPoints(polyline);
   }
 
   // The whole file: placeable header, metafile header, the records.
@@ -141,48 +157,66 @@ class RecordWriter {
                        Word(static_cast<long>(maxRecord_)),
                        Word(static_cast<long>(maxRecord_ >> 16)),
                        0};
-    std::string bytes;
-    bytes.reserve(2 * (placeable.size() + total));
+    std::string bytes(2 * (placeable.size() + total), '\0');
+    char* out = bytes.data();
     for (const Words* part : std::initializer_list<const Words*>{&placeable, &header, &records_}) {
       for (const auto w : *part) {
-        bytes.push_back(static_cast<char>(w & 0xFF));
-        bytes.push_back(static_cast<char>(w >> 8));
+        *out++ = static_cast<char>(w & 0xFF);
+        *out++ = static_cast<char>(w >> 8);
       }
     }
     return bytes;
   }
 
  private:
+  void Begin(wmf::Function function, std::size_t parameters) {
+    const std::size_t size = 3 + parameters;
+    records_.push_back(Word(static_cast<long>(size)));
+    records_.push_back(Word(static_cast<long>(size >> 16)));
+    records_.push_back(function);
+    maxRecord_ = std::max(maxRecord_, size);
+  }
+
+  void AddPoints(const Run& run) {
+    const std::size_t at = records_.size();
+    records_.resize(at + 2 * run.count);
+    std::uint16_t* to = records_.data() + at;
+    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+      *to++ = static_cast<std::uint16_t>(shapes_.points[i].first);
+      *to++ = static_cast<std::uint16_t>(shapes_.points[i].second);
+    }
+  }
+
+  const LogicalShapes& shapes_;
   Words records_;
   std::size_t maxRecord_ = 0;
 };
 
-void WritePolygons(RecordWriter& out, const std::vector<LogicalPolygon>& polygons) {
-  std::vector<LogicalPolygon> batch;
+// The polygons in as few POLYPOLYGON records as the limit of points per record allows.
+void WritePolygons(RecordWriter& out, const std::vector<Run>& polygons) {
+  std::size_t begin = 0;
   std::size_t points = 0;
-  for (const auto& polygon : polygons) {
-    if (!batch.empty() && points + polygon.size() > kMaxPointsPerRecord) {
-      out.AddPolyPolygon(batch);
-      batch.clear();
+  for (std::size_t i = 0; i < polygons.size(); ++i) {
+    if (i > begin && points + polygons[i].count > kMaxPointsPerRecord) {
+      out.AddPolyPolygon(begin, i);
+      begin = i;
       points = 0;
     }
-    batch.push_back(polygon);
-    points += polygon.size();
+    points += polygons[i].count;
   }
-  if (!batch.empty()) out.AddPolyPolygon(batch);
+  if (begin < polygons.size()) out.AddPolyPolygon(begin, polygons.size());
 }
 
 }  // namespace
 
 std::string WriteMetafile(const std::vector<Contour>& shapes, Box window) {
   const Mapping m = MapWindow(window);
-  std::vector<LogicalPolygon> polygons, polylines;
-  for (const auto& shape : shapes) {
-    auto logical = ToLogical(shape, m);
-    if (logical.size() < 2) continue;
-    (shape.closed ? polygons : polylines).push_back(std::move(logical));
-  }
-  RecordWriter out;
+  LogicalShapes logical;
+  std::size_t points = 0;
+  for (const auto& shape : shapes) points += shape.points.size();
+  logical.points.reserve(points);
+  for (const auto& shape : shapes) logical.Add(shape, m);
+  RecordWriter out(logical);
   out.Add(wmf::kSetMapMode, {wmf::kMapModeAnisotropic});
   out.Add(wmf::kSetWindowOrg, {Word(m.top), Word(m.left)});
   out.Add(wmf::kSetWindowExt, {Word(m.height), Word(m.width)});
@@ -191,8 +225,8 @@ std::string WriteMetafile(const std::vector<Contour>& shapes, Box window) {
   out.Add(wmf::kCreateBrushIndirect, {wmf::kBrushNull, 0, 0, 0});  // style, colour, hatch
   out.Add(wmf::kSelectObject, {0});
   out.Add(wmf::kSelectObject, {1});
-  WritePolygons(out, polygons);
-  for (const auto& polyline : polylines) out.AddPolyline(polyline);
+  WritePolygons(out, logical.polygons);
+  for (const auto& polyline : logical.polylines) out.AddPolyline(polyline);
   out.Add(wmf::kEof, {});
   return out.Finish(m, 2);
 }
