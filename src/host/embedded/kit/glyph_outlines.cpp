@@ -289,14 +289,16 @@ std::string DefaultFontFile() {
   };
   // clang-format on
   // Looked up until one is found, then kept: fonts are not swapped while the program runs, and
-  // each text that is laid out asks for it.
-  static std::string found;
-  if (!found.empty()) return found;
-  std::error_code ignored;
-  for (const char* file : kCandidates) {
-    if (std::filesystem::is_regular_file(file, ignored)) return found = file;
-  }
-  throw RuntimeError(ErrorNumber::FileNotFound, "找不到中文字体（请安装 fonts-wqy-microhei）");
+  // each text that is laid out asks for it. A lookup that throws leaves the static to be
+  // initialised by the next call.
+  static const std::string found = [] {
+    std::error_code ignored;
+    for (const char* file : kCandidates) {
+      if (std::filesystem::is_regular_file(file, ignored)) return std::string(file);
+    }
+    throw RuntimeError(ErrorNumber::FileNotFound, "找不到中文字体（请安装 fonts-wqy-microhei）");
+  }();
+  return found;
 }
 
 }  // namespace bexel::host::kit
