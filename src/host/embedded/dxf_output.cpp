@@ -1,86 +1,148 @@
 #include "host/embedded/dxf_output.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
+#include "host/embedded/chunk_buffers.h"
+#include "host/embedded/dxf_number.h"
 #include "host/embedded/refusal.h"
 
 namespace bexel::host::embedded {
 namespace {
 
-inline void Append(std::string& text, const char* begin, const char* end) {
-  text.append(begin, static_cast<std::size_t>(end - begin));
+// The code lines of the codes DXF uses, made once: the code right-aligned in three columns,
+// then CR LF.
+struct CodeLine {
+  char text[7];
+  unsigned char size;
+};
+constexpr int kCodeLines = 1072;
+
+constexpr std::array<CodeLine, kCodeLines> MakeCodeLines() {
+  std::array<CodeLine, kCodeLines> lines{};
+  for (int code = 0; code < kCodeLines; ++code) {
+    CodeLine& line = lines[code];
+    char digits[4] = {};
+    int count = 0;
+    for (int n = code; count == 0 || n > 0; n /= 10) digits[count++] = static_cast<char>('0' + n % 10);
+    int size = 0;
+    for (int pad = count; pad < 3; ++pad) line.text[size++] = ' ';
+    while (count > 0) line.text[size++] = digits[--count];
+    line.text[size++] = '\r';
+    line.text[size++] = '\n';
+    line.size = static_cast<unsigned char>(size);
+  }
+  return lines;
+}
+constexpr std::array<CodeLine, kCodeLines> kCodeLineTable = MakeCodeLines();
+
+// The most a code line takes (a code outside the table included).
+constexpr std::size_t kCodeRoom = 16;
+
+inline char* EndLine(char* at) {
+  at[0] = '\r';
+  at[1] = '\n';
+  return at + 2;
+}
+
+bool HasLineBreak(std::string_view value) {
+  bool found = false;
+  for (char c : value) found |= (c == '\r') | (c == '\n');
+  return found;
 }
 
 }  // namespace
 
-void DxfOutput::Flush() {
-  if (!sink_ || text_.empty()) return;
-  sink_(text_);
-  text_.clear();
+DxfOutput::DxfOutput() { Reserve(1 << 20); }
+
+DxfOutput::DxfOutput(Sink sink) : buffer_(TakeChunkBuffer()), sink_(std::move(sink)) { Use(0); }
+
+DxfOutput::~DxfOutput() {
+  if (sink_) KeepChunkBuffer(std::move(buffer_));
 }
 
-void DxfOutput::Code(int code) {
-  if (text_.size() >= kChunk && sink_) Flush();
-  char buffer[16] = {' ', ' '};
+void DxfOutput::Use(std::size_t used) {
+  at_ = buffer_.data() + used;
+  limit_ = buffer_.data() + buffer_.size();
+}
+
+void DxfOutput::Reserve(std::size_t bytes) {
+  if (sink_ || bytes <= buffer_.size()) return;
+  const std::size_t used = at_ != nullptr ? Used() : 0;
+  buffer_.resize(bytes);
+  Use(used);
+}
+
+void DxfOutput::MakeRoom(std::size_t bytes) {
+  if (sink_) {
+    Flush();
+    if (buffer_.size() < bytes) buffer_.resize(bytes);  // a value longer than a chunk
+    Use(0);
+    return;
+  }
+  const std::size_t used = Used();
+  buffer_.resize(std::max(buffer_.size() * 2, used + bytes));
+  Use(used);
+}
+
+void DxfOutput::Flush() {
+  if (!sink_ || Used() == 0) return;
+  const std::size_t used = Used();
+  at_ = buffer_.data();  // the text is gone, whatever the sink does
+  sink_(buffer_, used);
+  if (buffer_.size() < kChunkSize) buffer_ = TakeChunkBuffer();
+  Use(0);
+}
+
+std::string DxfOutput::Take() {
+  buffer_.resize(Used());
+  std::string text = std::move(buffer_);
+  buffer_.clear();
+  Use(0);
+  return text;
+}
+
+char* DxfOutput::PutCode(char* at, int code) {
+  if (code >= 0 && code < kCodeLines) {
+    const CodeLine& line = kCodeLineTable[static_cast<std::size_t>(code)];
+    std::memcpy(at, line.text, sizeof line.text);
+    return at + line.size;
+  }
   // Right-aligned in three columns: the digits end at the third one (or later).
-  const int width = code >= 0 && code < 10 ? 1 : code > -10 && code < 100 ? 2 : 3;
-  char* digits = buffer + (3 - width);
-  char* end = std::to_chars(digits, buffer + 12, code).ptr;
-  *end++ = '\r';
-  *end++ = '\n';
-  Append(text_, buffer, end);
+  const int width = code > -10 && code < 100 ? 2 : 3;  // codes 0 to 9 are in the table
+  for (int pad = width; pad < 3; ++pad) *at++ = ' ';
+  return EndLine(std::to_chars(at, at + 12, code).ptr);
 }
 
 void DxfOutput::Text(int code, std::string_view value) {
-  bool lineBreak = false;
-  for (char c : value) lineBreak |= c == '\r' || c == '\n';
-  if (lineBreak) Refuse("无法保存：组码 " + std::to_string(code) + " 的值中含有换行符");
-  Code(code);
-  text_.append(value);
-  text_.append("\r\n", 2);
+  if (HasLineBreak(value)) Refuse("无法保存：组码 " + std::to_string(code) + " 的值中含有换行符");
+  char* at = PutCode(Room(kCodeRoom + value.size() + 2), code);
+  if (!value.empty()) std::memcpy(at, value.data(), value.size());
+  at_ = EndLine(at + value.size());
 }
 
 void DxfOutput::Number(int code, double value) {
   if (!std::isfinite(value)) Refuse("无法保存：组码 " + std::to_string(code) + " 的数值不是有限数");
-  Code(code);
-  if (value == 0) {
-    text_.append("0.0\r\n", 5);  // also for -0
-    return;
-  }
-  char buffer[40];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer - 4, value);
-  char* end = result.ptr;
-  if (std::memchr(buffer, '.', static_cast<std::size_t>(end - buffer)) == nullptr &&
-      std::memchr(buffer, 'e', static_cast<std::size_t>(end - buffer)) == nullptr) {
-    *end++ = '.';
-    *end++ = '0';
-  }
-  *end++ = '\r';
-  *end++ = '\n';
-  Append(text_, buffer, end);
+  char* at = PutCode(Room(kCodeRoom + kNumberRoom + 2), code);
+  at_ = EndLine(PutNumber(at, value));
 }
 
 void DxfOutput::Integer(int code, long long value) {
-  Code(code);
-  char buffer[24];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
-  *end++ = '\r';
-  *end++ = '\n';
-  Append(text_, buffer, end);
+  char* at = PutCode(Room(kCodeRoom + 24), code);
+  at_ = EndLine(std::to_chars(at, at + 21, value).ptr);
 }
 
 void DxfOutput::HandleTag(int code, Handle handle) {
-  Code(code);
-  char buffer[24];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer - 2, handle, 16).ptr;
-  for (char* c = buffer; c != end; ++c) {
-    if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+  char* at = PutCode(Room(kCodeRoom + 24), code);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  int digits = 1;
+  while (digits < 16 && (handle >> (4 * digits)) != 0) ++digits;
+  for (int i = digits - 1; i >= 0; --i) {
+    at[i] = kHex[handle & 15];
+    handle >>= 4;
   }
-  *end++ = '\r';
-  *end++ = '\n';
-  Append(text_, buffer, end);
+  at_ = EndLine(at + digits);
 }
 
 void DxfOutput::Point(int code, const Point3& point) {

@@ -11,6 +11,8 @@
 
 #include "common/error.h"
 #include "host/embedded/block.h"
+#include "host/embedded/chunk_buffers.h"
+#include "host/embedded/chunk_writer.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_writer.h"
 #include "host/embedded/dxf_reader.h"
@@ -223,7 +225,7 @@ class FileSizeSignalIgnored {
 void WriteDxf(const Drawing& drawing, DxfOutput& out, bool reserve) {
   Handle next = drawing.NextHandle();
   auto dims = PlanDimensionBlocks(drawing, next);
-  if (reserve) out.buffer().reserve(EstimatedSize(drawing, dims));
+  if (reserve) out.Reserve(EstimatedSize(drawing, dims));
   WriteHeader(out, drawing, next);
   WriteSection(out, "CLASSES", drawing.classes);
   WriteTables(out, drawing, dims);
@@ -267,23 +269,14 @@ void WriteThroughTemporary(const std::filesystem::path& file,
   }
   if (failure == 0) {
     FileSizeSignalIgnored ignored;
-    off_t offset = 0;
-    const DxfOutput::Sink write = [fd, &offset](std::string_view text) {
-      std::size_t written = 0;
-      while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw WriteFailed{errno};
-        if (n == 0) throw WriteFailed{EIO};
-        written += static_cast<std::size_t>(n);
-      }
-      // The disk starts on this part while the next one is made, so that the sync at the end
-      // waits for little; a file system that cannot do this leaves it all to the sync.
-      ::sync_file_range(fd, offset, static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
-      offset += static_cast<off_t>(written);
-    };
     try {
+      // The writer's thread is joined when the writer goes, also when the text cannot be made.
+      ChunkWriter writer(fd);
+      const DxfOutput::Sink write = [&writer](std::string& chunk, std::size_t size) {
+        if (const int error = writer.Hand(chunk, size)) throw WriteFailed{error};
+      };
       produce(write);
+      failure = writer.Finish();
     } catch (const WriteFailed& failed) {
       failure = failed.error;
     } catch (...) {
@@ -313,7 +306,7 @@ void WriteThroughTemporary(const std::filesystem::path& file,
 std::string DxfText(const Drawing& drawing) {
   DxfOutput out;
   WriteDxf(drawing, out, true);
-  return std::move(out.buffer());
+  return out.Take();
 }
 
 // The text goes to the file as it is made: a large drawing is never held in memory as text.
@@ -326,7 +319,11 @@ void SaveDxf(const Drawing& drawing, const std::filesystem::path& file) {
 }
 
 void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) {
-  WriteThroughTemporary(file, [text](const DxfOutput::Sink& sink) { sink(text); });
+  WriteThroughTemporary(file, [text](const DxfOutput::Sink& sink) {
+    std::string chunk(text);
+    sink(chunk, chunk.size());
+    KeepChunkBuffer(std::move(chunk));
+  });
 }
 
 }  // namespace bexel::host::embedded
