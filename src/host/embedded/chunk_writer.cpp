@@ -9,7 +9,15 @@
 
 namespace bexel::host::embedded {
 
-ChunkWriter::ChunkWriter(int fd) : fd_(fd), pending_(TakeChunkBuffer()), thread_([this] { Run(); }) {}
+ChunkWriter::ChunkWriter(int fd, int closeFirst) : fd_(fd), closeFirst_(closeFirst) {
+  try {
+    pending_ = TakeChunkBuffer();
+    thread_ = std::thread([this] { Run(); });
+  } catch (...) {
+    if (closeFirst_ >= 0) ::close(closeFirst_);
+    throw;
+  }
+}
 
 ChunkWriter::~ChunkWriter() {
   {
@@ -43,6 +51,7 @@ int ChunkWriter::Finish() {
 }
 
 void ChunkWriter::Run() {
+  if (closeFirst_ >= 0) ::close(closeFirst_);
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return busy_ || stop_; });

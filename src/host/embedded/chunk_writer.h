@@ -17,8 +17,9 @@ namespace bexel::host::embedded {
 class ChunkWriter {
  public:
   // Writes to the open file `fd` from its start. The thread is started here and joined by the
-  // destructor (after the chunk it is writing, if any); `fd` must stay open until then.
-  explicit ChunkWriter(int fd);
+  // destructor (after the chunk it is writing, if any); `fd` must stay open until then. The
+  // thread first closes `closeFirst` (unless it is -1) while the first chunk is made.
+  explicit ChunkWriter(int fd, int closeFirst = -1);
   ~ChunkWriter();
   ChunkWriter(const ChunkWriter&) = delete;
   ChunkWriter& operator=(const ChunkWriter&) = delete;
@@ -38,6 +39,7 @@ class ChunkWriter {
   void WriteChunk(const std::string& chunk, std::size_t size);
 
   const int fd_;
+  const int closeFirst_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::string pending_;  // the chunk handed over (while busy_) or the one written last
@@ -48,7 +50,7 @@ class ChunkWriter {
   // Only the thread uses these.
   off_t offset_ = 0;
   off_t previousOffset_ = 0, previousSize_ = 0;
-  std::thread thread_;  // last: it starts when everything else is ready
+  std::thread thread_;
 };
 
 }  // namespace bexel::host::embedded

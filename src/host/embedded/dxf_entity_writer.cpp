@@ -207,14 +207,18 @@ DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
   DimensionPlan plan;
   plan.blocks.resize(collector.found.size());
   // The pictures first: how many handles each block needs.
+  std::string_view lastStyle;
+  const DimStyleInfo* style = nullptr;
   for (std::size_t i = 0; i < collector.found.size(); ++i) {
     const DimensionData& data = collector.found[i]->Data();
     DimensionBlock& block = plan.blocks[i];
-    const DimStyleInfo* style = nullptr;
-    try {
-      style = &drawing.CheckDimStyle(data.style);
-    } catch (const std::exception&) {
-      style = nullptr;  // a style the drawing lost: drawn with the defaults
+    if (i == 0 || data.style != lastStyle) {  // the dimensions of a drawing share a few styles
+      lastStyle = data.style;
+      try {
+        style = &drawing.CheckDimStyle(data.style);
+      } catch (const std::exception&) {
+        style = nullptr;  // a style the drawing lost: drawn with the defaults
+      }
     }
     block.geometry = ComputeDimension(data, style != nullptr ? style->values : DimStyleValues{});
     block.textStyle = style != nullptr && !style->textStyleName.empty() ? style->textStyleName : "Standard";

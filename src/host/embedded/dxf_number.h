@@ -12,5 +12,9 @@ inline constexpr std::size_t kNumberRoom = 32;
 
 // Writes the finite `value` at `at` and returns the end.
 char* PutNumber(char* at, double value);
+// The same in two steps: a whole number or one with a few decimals (else nullptr, and nothing
+// is written), and any number by the general search.
+char* PutShortNumber(char* at, double value);
+char* PutGeneralNumber(char* at, double value);
 
 }  // namespace bexel::host::embedded

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "host/embedded/chunk_buffers.h"
 #include "host/embedded/dxf_number.h"
@@ -46,10 +47,29 @@ inline char* EndLine(char* at) {
   return at + 2;
 }
 
+// A CR or LF in the value. Eight bytes at a time are looked at for one below 14 (CR is 13, LF
+// 10), and only the few values with such a byte are searched for the two.
 bool HasLineBreak(std::string_view value) {
-  bool found = false;
-  for (char c : value) found |= (c == '\r') | (c == '\n');
-  return found;
+  const char* text = value.data();
+  const std::size_t size = value.size();
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+  bool low = false;
+  std::size_t i = 0;
+  for (; i + 8 <= size && !low; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    low = ((word - kOnes * 14) & ~word & kHighs) != 0;
+  }
+  for (; i < size && !low; ++i) low = static_cast<unsigned char>(text[i]) < 14;
+  return low && (std::memchr(text, '\r', size) != nullptr || std::memchr(text, '\n', size) != nullptr);
+}
+
+// A code outside the table: right-aligned in three columns, the digits end at the third one
+// (or later).
+[[gnu::noinline]] char* PutOtherCode(char* at, int code) {
+  const int width = code > -10 && code < 100 ? 2 : 3;  // codes 0 to 9 are in the table
+  for (int pad = width; pad < 3; ++pad) *at++ = ' ';
+  return EndLine(std::to_chars(at, at + 12, code).ptr);
 }
 
 }  // namespace
@@ -103,16 +123,12 @@ std::string DxfOutput::Take() {
   return text;
 }
 
-char* DxfOutput::PutCode(char* at, int code) {
-  if (code >= 0 && code < kCodeLines) {
-    const CodeLine& line = kCodeLineTable[static_cast<std::size_t>(code)];
-    std::memcpy(at, line.text, sizeof line.text);
-    return at + line.size;
-  }
-  // Right-aligned in three columns: the digits end at the third one (or later).
-  const int width = code > -10 && code < 100 ? 2 : 3;  // codes 0 to 9 are in the table
-  for (int pad = width; pad < 3; ++pad) *at++ = ' ';
-  return EndLine(std::to_chars(at, at + 12, code).ptr);
+inline char* DxfOutput::PutCode(char* at, int code) {
+  if (code < 0 || code >= kCodeLines) [[unlikely]]
+    return PutOtherCode(at, code);
+  const CodeLine& line = kCodeLineTable[static_cast<std::size_t>(code)];
+  std::memcpy(at, line.text, sizeof line.text);
+  return at + line.size;
 }
 
 void DxfOutput::Text(int code, std::string_view value) {
@@ -125,7 +141,31 @@ void DxfOutput::Text(int code, std::string_view value) {
 void DxfOutput::Number(int code, double value) {
   if (!std::isfinite(value)) Refuse("无法保存：组码 " + std::to_string(code) + " 的数值不是有限数");
   char* at = PutCode(Room(kCodeRoom + kNumberRoom + 2), code);
-  at_ = EndLine(PutNumber(at, value));
+  char* end = PutShortNumber(at, value);
+  at_ = EndLine(end != nullptr ? end : PutSearchedNumber(at, value));
+}
+
+char* DxfOutput::PutSearchedNumber(char* at, double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  if (!searched_) {
+    searched_ = std::make_unique<SearchedNumber[]>(kSearchedNumbers);
+    constexpr std::uint64_t kNoNumber = 0x7FF8000000000000u;  // a NaN, which is never written
+    for (std::size_t i = 0; i < kSearchedNumbers; ++i) searched_[i].bits = kNoNumber;
+  }
+  SearchedNumber& entry = searched_[(bits * 0x9E3779B97F4A7C15u) >> 56];
+  if (entry.bits == bits) {
+    std::memcpy(at, entry.text, sizeof entry.text);
+    return at + entry.size;
+  }
+  char* end = PutGeneralNumber(at, value);
+  const auto size = static_cast<std::size_t>(end - at);
+  if (size <= sizeof entry.text) {
+    entry.bits = bits;
+    entry.size = static_cast<unsigned char>(size);
+    std::memcpy(entry.text, at, size);
+  }
+  return end;
 }
 
 void DxfOutput::Integer(int code, long long value) {

@@ -3,8 +3,10 @@
 // value on the next line, CR LF after each. What would not read back is refused with a
 // RuntimeError (a number that is not finite, a value with a line break), so a drawing is never
 // saved broken.
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -53,6 +55,17 @@ class DxfOutput {
   void Use(std::size_t used);
   static char* PutCode(char* at, int code);
 
+  // The texts of the last numbers the general search was needed for (a drawing repeats many
+  // of them: rotations, coordinates of a row), by the bits of the number.
+  struct SearchedNumber {
+    std::uint64_t bits;
+    unsigned char size;
+    char text[27];
+  };
+  static constexpr std::size_t kSearchedNumbers = 256;
+  char* PutSearchedNumber(char* at, double value);
+
+  std::unique_ptr<SearchedNumber[]> searched_;
   std::string buffer_;  // its whole size is room; the text is what comes before at_
   char* at_ = nullptr;
   char* limit_ = nullptr;

@@ -17,6 +17,7 @@
 #include "host/embedded/dxf_entity_writer.h"
 #include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_tokens.h"
+#include "host/embedded/replaced_file.h"
 
 namespace bexel::host::embedded {
 namespace {
@@ -271,7 +272,7 @@ void WriteThroughTemporary(const std::filesystem::path& file,
     FileSizeSignalIgnored ignored;
     try {
       // The writer's thread is joined when the writer goes, also when the text cannot be made.
-      ChunkWriter writer(fd);
+      ChunkWriter writer(fd, TakeReplacedFile());
       const DxfOutput::Sink write = [&writer](std::string& chunk, std::size_t size) {
         if (const int error = writer.Hand(chunk, size)) throw WriteFailed{error};
       };
@@ -288,11 +289,15 @@ void WriteThroughTemporary(const std::filesystem::path& file,
   }
   if (failure == 0 && ::fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
+  // The old file's blocks are freed when it is closed, by a later save (see replaced_file.h).
+  const int replaced = failure == 0 && exists ? HoldReplacedFile(target) : -1;
   if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
   if (failure != 0) {
+    if (replaced >= 0) ::close(replaced);
     ::unlink(temporary.c_str());
     SaveFailed(file, SystemReason(failure));
   }
+  KeepReplacedFile(replaced);
   // Makes the new name durable; a failure here no longer endangers either file.
   const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
