@@ -7,7 +7,7 @@
 
 namespace bexel::host::embedded {
 
-inline constexpr std::size_t kChunkSize = 4 << 20;
+inline constexpr std::size_t kChunkSize = 2 << 20;
 
 // A buffer of kChunkSize bytes (what it holds is left over from before).
 std::string TakeChunkBuffer();

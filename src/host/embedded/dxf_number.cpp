@@ -1,5 +1,6 @@
 #include "host/embedded/dxf_number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,17 +12,26 @@ namespace {
 constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
 constexpr int kMostDecimals = 4;
 constexpr double kWholeLimit = 9007199254740992.0;  // 2^53: every whole number below is a double
-constexpr double kDecimalLimit = 8589934592.0;      // 2^33: neighbours closer than 10^-6
+constexpr double kDecimalLimit = 8589934592.0;      // 2^33: neighbours less than 2e-6 apart
 
 constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// 10^0 to 10^16.
+constexpr auto kTens = [] {
+  std::array<std::uint64_t, 17> tens{};
+  tens[0] = 1;
+  for (std::size_t i = 1; i < tens.size(); ++i) tens[i] = tens[i - 1] * 10;
+  return tens;
+}();
+
+// The number of decimal digits of `n` (below 10^16): from its bit length, then one compare.
 int DigitCount(std::uint64_t n) {
-  int count = 1;
-  for (std::uint64_t limit = 10; count < 20 && n >= limit; limit *= 10) ++count;
-  return count;
+  const int bits = 64 - __builtin_clzll(n | 1);
+  const int guess = (bits * 1233) >> 12;  // 1233 / 4096 is just below log10(2)
+  return guess + (n >= kTens[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
 // The last `count` decimal digits of `n` (leading zeros included) ending at `end`.
@@ -98,17 +108,17 @@ char* PutShortNumber(char* at, double value) {
   const bool negative = value < 0;
   const double magnitude = std::fabs(value);
   if (magnitude < kWholeLimit) {
-    const auto whole = static_cast<std::uint64_t>(magnitude);
+    const auto whole = static_cast<std::int64_t>(magnitude);
     if (static_cast<double>(whole) == magnitude) {
-      if (char* end = PutWhole(at, negative, whole)) return end;
+      if (char* end = PutWhole(at, negative, static_cast<std::uint64_t>(whole))) return end;
     } else if (magnitude < kDecimalLimit) {
       // The shortest text of a number with at most four decimals is the one with the fewest
       // decimals that divides back to it; with the neighbours of a number below 2^33 closer
       // than 10^-4 there is only one such.
       for (int decimals = 1; decimals <= kMostDecimals; ++decimals) {
-        const auto digits = static_cast<std::uint64_t>(magnitude * kPowers[decimals] + 0.5);
+        const auto digits = static_cast<std::int64_t>(magnitude * kPowers[decimals] + 0.5);
         if (static_cast<double>(digits) / kPowers[decimals] != magnitude) continue;
-        if (char* end = PutDecimals(at, negative, digits, decimals)) return end;
+        if (char* end = PutDecimals(at, negative, static_cast<std::uint64_t>(digits), decimals)) return end;
         break;
       }
     }

@@ -53,15 +53,25 @@ bool HasLineBreak(std::string_view value) {
   const char* text = value.data();
   const std::size_t size = value.size();
   constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
-  bool low = false;
-  std::size_t i = 0;
-  for (; i + 8 <= size && !low; i += 8) {
+  const auto low = [](std::uint64_t word) { return ((word - kOnes * 14) & ~word & kHighs) != 0; };
+  bool found = false;
+  if (size >= 8) {
     std::uint64_t word;
-    std::memcpy(&word, text + i, 8);
-    low = ((word - kOnes * 14) & ~word & kHighs) != 0;
+    for (std::size_t i = 0; i + 8 <= size && !found; i += 8) {
+      std::memcpy(&word, text + i, 8);
+      found = low(word);
+    }
+    std::memcpy(&word, text + size - 8, 8);  // the last bytes, some of them again
+    found = found || low(word);
+  } else if (size >= 4) {
+    std::uint32_t first, last;
+    std::memcpy(&first, text, 4);
+    std::memcpy(&last, text + size - 4, 4);
+    found = low(first | static_cast<std::uint64_t>(last) << 32);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) found = found || static_cast<unsigned char>(text[i]) < 14;
   }
-  for (; i < size && !low; ++i) low = static_cast<unsigned char>(text[i]) < 14;
-  return low && (std::memchr(text, '\r', size) != nullptr || std::memchr(text, '\n', size) != nullptr);
+  return found && (std::memchr(text, '\r', size) != nullptr || std::memchr(text, '\n', size) != nullptr);
 }
 
 // A code outside the table: right-aligned in three columns, the digits end at the third one
