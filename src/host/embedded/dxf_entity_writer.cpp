@@ -1,5 +1,6 @@
 #include "host/embedded/dxf_entity_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_set>
@@ -224,9 +225,20 @@ DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
     block.textStyle = style != nullptr && !style->textStyleName.empty() ? style->textStyleName : "Standard";
     plan.index.emplace(&collector.found[i]->AsDrawingEntity(), i);
   }
-  // The blocks the dimensions were read with keep their names and handles, once each.
+  // The blocks the dimensions were read with keep their names and handles, once each. Where
+  // no handle is in two of them (as in any file this writer made), none can be claimed twice.
+  std::vector<Handle> savedHandles;
+  for (const DimensionEntity* dimension : collector.found) {
+    auto saved = drawing.dimensionBlocks.find(dimension->AsDrawingEntity().handle);
+    if (saved == drawing.dimensionBlocks.end()) continue;
+    const Drawing::SavedDimensionBlock& was = saved->second;
+    savedHandles.insert(savedHandles.end(), {was.record, was.begin, was.end});
+    savedHandles.insert(savedHandles.end(), was.entities.begin(), was.entities.end());
+  }
+  std::sort(savedHandles.begin(), savedHandles.end());
+  const bool shared = std::adjacent_find(savedHandles.begin(), savedHandles.end()) != savedHandles.end();
+  savedHandles = {};
   std::unordered_set<Handle> claimed;
-  claimed.reserve(drawing.dimensionBlocks.size() * 8);
   std::vector<bool> kept(plan.blocks.size(), false);
   for (std::size_t i = 0; i < collector.found.size(); ++i) {
     const DrawingEntity& entity = collector.found[i]->AsDrawingEntity();
@@ -239,9 +251,11 @@ DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
     std::vector<Handle> handles{was.record, was.begin, was.end};
     handles.insert(handles.end(), was.entities.begin(), was.entities.end());
     bool free = true;
-    for (Handle handle : handles) free = free && handle != 0 && handle < nextHandle && claimed.count(handle) == 0;
+    for (Handle handle : handles) {
+      free = free && handle != 0 && handle < nextHandle && (!shared || claimed.count(handle) == 0);
+    }
     if (!free) continue;
-    claimed.insert(handles.begin(), handles.end());
+    if (shared) claimed.insert(handles.begin(), handles.end());
     used.insert(upper);
     block.name = was.name;
     block.record = was.record;

@@ -186,8 +186,7 @@ void DxfOutput::Integer(int code, long long value) {
 void DxfOutput::HandleTag(int code, Handle handle) {
   char* at = PutCode(Room(kCodeRoom + 24), code);
   static constexpr char kHex[] = "0123456789ABCDEF";
-  int digits = 1;
-  while (digits < 16 && (handle >> (4 * digits)) != 0) ++digits;
+  const int digits = (67 - __builtin_clzll(handle | 1)) / 4;
   for (int i = digits - 1; i >= 0; --i) {
     at[i] = kHex[handle & 15];
     handle >>= 4;
