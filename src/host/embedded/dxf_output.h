@@ -4,7 +4,6 @@
 // RuntimeError (a number that is not finite, a value with a line break), so a drawing is never
 // saved broken.
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
