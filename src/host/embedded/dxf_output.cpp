@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "host/embedded/chunk_buffers.h"
 #include "host/embedded/dxf_number.h"
