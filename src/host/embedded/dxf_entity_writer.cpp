@@ -306,12 +306,16 @@ void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const Dim
 }
 
 void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block) {
-  out.Text(0, "BLOCK");
+  // The parts of the block's records that are the same in every block, in the file's form.
+  static_assert(kColorByBlock == 0);
+  static constexpr std::string_view kBlockLayer = "100\r\nAcDbEntity\r\n  8\r\n0\r\n";
+  static constexpr std::string_view kLineHead = "100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n0\r\n100\r\nAcDbLine\r\n";
+  static constexpr std::string_view kTextHead = "100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n0\r\n100\r\nAcDbMText\r\n";
+  out.Literal("  0\r\nBLOCK\r\n");
   out.HandleTag(5, block.begin);
   out.HandleTag(330, block.record);
-  out.Text(100, "AcDbEntity");
-  out.Text(8, "0");
-  out.Text(100, "AcDbBlockBegin");
+  out.Literal(kBlockLayer);
+  out.Literal("100\r\nAcDbBlockBegin\r\n");
   WriteEncoded(out, drawing, 2, block.name);
   out.Integer(70, 1);
   out.Point(10, Point3{});
@@ -319,24 +323,18 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   out.Text(1, "");
   std::size_t index = 0;
   for (const auto& [a, b] : block.geometry.lines) {
-    out.Text(0, "LINE");
+    out.Literal("  0\r\nLINE\r\n");
     out.HandleTag(5, block.entities[index++]);
     out.HandleTag(330, block.record);
-    out.Text(100, "AcDbEntity");
-    out.Text(8, "0");
-    out.Integer(62, kColorByBlock);
-    out.Text(100, "AcDbLine");
+    out.Literal(kLineHead);
     out.Point(10, a);
     out.Point(11, b);
   }
   const DimensionText& text = block.geometry.text;
-  out.Text(0, "MTEXT");
+  out.Literal("  0\r\nMTEXT\r\n");
   out.HandleTag(5, block.entities[index]);
   out.HandleTag(330, block.record);
-  out.Text(100, "AcDbEntity");
-  out.Text(8, "0");
-  out.Integer(62, kColorByBlock);
-  out.Text(100, "AcDbMText");
+  out.Literal(kTextHead);
   out.Point(10, text.middle);
   out.Number(40, text.height);
   out.Number(41, 0);
@@ -345,12 +343,11 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   WriteEncoded(out, drawing, 1, text.text);
   WriteEncoded(out, drawing, 7, block.textStyle);
   out.Point(11, Point3{std::cos(text.rotation), std::sin(text.rotation), 0});
-  out.Text(0, "ENDBLK");
+  out.Literal("  0\r\nENDBLK\r\n");
   out.HandleTag(5, block.end);
   out.HandleTag(330, block.record);
-  out.Text(100, "AcDbEntity");
-  out.Text(8, "0");
-  out.Text(100, "AcDbBlockEnd");
+  out.Literal(kBlockLayer);
+  out.Literal("100\r\nAcDbBlockEnd\r\n");
 }
 
 Tags PatchCommonProperties(const Drawing& drawing, const ForeignEntity& entity) {

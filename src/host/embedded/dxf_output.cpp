@@ -196,9 +196,20 @@ void DxfOutput::HandleTag(int code, Handle handle) {
 }
 
 void DxfOutput::Point(int code, const Point3& point) {
-  Number(code, point.x);
-  Number(code + 10, point.y);
-  Number(code + 20, point.z);
+  if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
+    Number(code, point.x);  // refuses the first that is not finite
+    Number(code + 10, point.y);
+    Number(code + 20, point.z);
+    return;
+  }
+  char* at = Room(3 * (kCodeRoom + kNumberRoom + 2));
+  for (const double value : {point.x, point.y, point.z}) {
+    at = PutCode(at, code);
+    char* end = PutShortNumber(at, value);
+    at = EndLine(end != nullptr ? end : PutSearchedNumber(at, value));
+    code += 10;
+  }
+  at_ = at;
 }
 
 void DxfOutput::Point2(int code, double x, double y) {

@@ -4,6 +4,7 @@
 // RuntimeError (a number that is not finite, a value with a line break), so a drawing is never
 // saved broken.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,11 @@ class DxfOutput {
   void Point(int code, const Point3& point);
   void Point2(int code, double x, double y);
   void Write(const Tags& tags);
+  // Tags the writers have as constant text, already in the file's form: "100\r\nAcDbLine\r\n".
+  void Literal(std::string_view tags) {
+    std::memcpy(Room(tags.size()), tags.data(), tags.size());
+    at_ += tags.size();
+  }
 
  private:
   // Room for `bytes` more at at_.
