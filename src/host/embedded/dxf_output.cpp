@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "host/embedded/chunk_buffers.h"
 #include "host/embedded/dxf_number.h"
 #include "host/embedded/refusal.h"
 
@@ -87,10 +86,9 @@ bool HasLineBreak(std::string_view value) {
 
 DxfOutput::DxfOutput() { Reserve(1 << 20); }
 
-DxfOutput::DxfOutput(Sink sink) : buffer_(TakeChunkBuffer()), sink_(std::move(sink)) { Use(0); }
-
-DxfOutput::~DxfOutput() {
-  if (sink_) KeepChunkBuffer(std::move(buffer_));
+DxfOutput::DxfOutput(Sink sink) : sink_(std::move(sink)) {
+  buffer_.resize(kChunk);
+  Use(0);
 }
 
 void DxfOutput::Use(std::size_t used) {
@@ -122,7 +120,7 @@ void DxfOutput::Flush() {
   const std::size_t used = Used();
   at_ = buffer_.data();  // the text is gone, whatever the sink does
   sink_(buffer_, used);
-  if (buffer_.size() < kChunkSize) buffer_ = TakeChunkBuffer();
+  if (buffer_.size() < kChunk) buffer_.resize(kChunk);
   Use(0);
 }
 

@@ -26,7 +26,6 @@ class DxfOutput {
   DxfOutput();
   // The text handed to `sink` a few megabytes at a time (Flush hands over the rest).
   explicit DxfOutput(Sink sink);
-  ~DxfOutput();
   DxfOutput(const DxfOutput&) = delete;
   DxfOutput& operator=(const DxfOutput&) = delete;
 
@@ -50,6 +49,7 @@ class DxfOutput {
   }
 
  private:
+  static constexpr std::size_t kChunk = 4 << 20;
   // Room for `bytes` more at at_.
   char* Room(std::size_t bytes) {
     if (static_cast<std::size_t>(limit_ - at_) < bytes) MakeRoom(bytes);

@@ -11,13 +11,10 @@
 
 #include "common/error.h"
 #include "host/embedded/block.h"
-#include "host/embedded/chunk_buffers.h"
-#include "host/embedded/chunk_writer.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_writer.h"
 #include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_tokens.h"
-#include "host/embedded/replaced_file.h"
 
 namespace bexel::host::embedded {
 namespace {
@@ -270,14 +267,23 @@ void WriteThroughTemporary(const std::filesystem::path& file,
   }
   if (failure == 0) {
     FileSizeSignalIgnored ignored;
+    off_t offset = 0;
+    const DxfOutput::Sink write = [fd, &offset](std::string& chunk, std::size_t size) {
+      std::size_t written = 0;
+      while (written < size) {
+        const ssize_t n = ::write(fd, chunk.data() + written, size - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw WriteFailed{errno};
+        if (n == 0) throw WriteFailed{EIO};
+        written += static_cast<std::size_t>(n);
+      }
+      // The disk starts on this part while the next one is made, so that the sync at the end
+      // waits for little; a file system that cannot do this leaves it all to the sync.
+      ::sync_file_range(fd, offset, static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+      offset += static_cast<off_t>(written);
+    };
     try {
-      // The writer's thread is joined when the writer goes, also when the text cannot be made.
-      ChunkWriter writer(fd, TakeReplacedFile());
-      const DxfOutput::Sink write = [&writer](std::string& chunk, std::size_t size) {
-        if (const int error = writer.Hand(chunk, size)) throw WriteFailed{error};
-      };
       produce(write);
-      failure = writer.Finish();
     } catch (const WriteFailed& failed) {
       failure = failed.error;
     } catch (...) {
@@ -289,15 +295,11 @@ void WriteThroughTemporary(const std::filesystem::path& file,
   }
   if (failure == 0 && ::fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
-  // The old file's blocks are freed when it is closed, by a later save (see replaced_file.h).
-  const int replaced = failure == 0 && exists ? HoldReplacedFile(target) : -1;
   if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
   if (failure != 0) {
-    if (replaced >= 0) ::close(replaced);
     ::unlink(temporary.c_str());
     SaveFailed(file, SystemReason(failure));
   }
-  KeepReplacedFile(replaced);
   // Makes the new name durable; a failure here no longer endangers either file.
   const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
@@ -327,7 +329,6 @@ void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) 
   WriteThroughTemporary(file, [text](const DxfOutput::Sink& sink) {
     std::string chunk(text);
     sink(chunk, chunk.size());
-    KeepChunkBuffer(std::move(chunk));
   });
 }
 

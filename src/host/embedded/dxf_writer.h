@@ -18,9 +18,7 @@ std::string DxfText(const Drawing& drawing);
 // read-only file is refused. A failure (no space, the file-size limit, no permission, a
 // read-only file system) is a RuntimeError that names the file and the system's reason; the
 // temporary file is removed and the drawing's file left as it was. Temporary files that
-// earlier saves of the drawing left behind when their process was killed are removed. The
-// text is made while a thread of its own writes it; the space of the file replaced is given
-// back by the next save (or when the process ends), not inside this one.
+// earlier saves of the drawing left behind when their process was killed are removed.
 void SaveDxf(const Drawing& drawing, const std::filesystem::path& file);
 void WriteDrawingFile(const std::filesystem::path& file, std::string_view text);
 

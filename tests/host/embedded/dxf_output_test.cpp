@@ -1,33 +1,22 @@
 // The text a save writes: the fast forms of numbers and of the dimension's measurement against
-// the general ones they stand in for, the chunked output against the whole text, and the
-// writer thread's file handling.
+// the general ones they stand in for, and the chunked output against the whole text.
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <random>
 
 #include "common/error.h"
-#include "host/embedded/chunk_writer.h"
 #include "host/embedded/dimension_geometry.h"
-#include "host/embedded/document.h"
 #include "host/embedded/dxf_number.h"
 #include "host/embedded/dxf_output.h"
-#include "support/temp_root.h"
 
 namespace bexel::host::embedded {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Written(double value) {
   char buffer[kNumberRoom];
@@ -128,7 +117,7 @@ TEST(DxfOutput, TheChunkedTextIsTheTextMadeInMemory) {
                           "0.3333333333333333\r\n 40\r\n28.64788975654116\r\n"),
             std::string::npos);
 
-  // A sink like the file writer's: it keeps the buffer it is handed and gives back another.
+  // A sink that keeps the buffer it is handed and gives back another.
   std::string chunked, spare;
   int chunks = 0;
   {
@@ -152,77 +141,6 @@ TEST(DxfOutput, RefusesWhatWouldNotReadBack) {
   EXPECT_THROW(out.Number(10, std::nan("")), RuntimeError);
   EXPECT_THROW(out.Number(10, -HUGE_VAL), RuntimeError);
   EXPECT_EQ(out.Take(), "");
-}
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-TEST(ChunkWriter, WritesTheChunksInTurnAndClosesWhatItWasGiven) {
-  testing::TempRoot root;
-  const fs::path file = root.path() / "chunks";
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  const int given = ::open(root.path().c_str(), O_PATH | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  ASSERT_GE(given, 0);
-  std::string expected;
-  {
-    ChunkWriter writer(fd, given);
-    std::string chunk;
-    for (char c = 'a'; c <= 'f'; ++c) {
-      chunk.assign(1000 + c, c);
-      expected.append(chunk, 0, 900);
-      ASSERT_EQ(writer.Hand(chunk, 900), 0);
-      chunk.assign(50, '?');  // the buffer given back is the writer's no longer
-    }
-    EXPECT_EQ(writer.Finish(), 0);
-  }
-  ::close(fd);
-  EXPECT_EQ(Bytes(file), expected);
-  EXPECT_EQ(::fcntl(given, F_GETFD), -1);
-}
-
-TEST(ChunkWriter, AFailedWriteIsReportedAndEndsTheWriting) {
-  testing::TempRoot root;
-  const fs::path file = root.path() / "read-only";
-  std::ofstream(file) << "old";
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  {
-    ChunkWriter writer(fd);
-    std::string chunk(100, 'x');
-    int error = writer.Hand(chunk, 100);
-    for (int i = 0; i < 3 && error == 0; ++i) error = writer.Hand(chunk, 100);
-    EXPECT_EQ(error, EBADF);
-    EXPECT_EQ(writer.Finish(), EBADF);
-  }
-  ::close(fd);
-  EXPECT_EQ(Bytes(file), "old");
-}
-
-// The file a save replaces is held until the next save: one at a time, never more.
-TEST(DxfFileSave, TheReplacedFileIsReleasedByTheNextSave) {
-  testing::TempRoot root;
-  const fs::path file = root.path() / "drawing.dxf";
-  const auto heldFiles = [&] {
-    int held = 0;
-    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
-      std::error_code error;
-      const std::string target = fs::read_symlink(entry.path(), error).string();
-      held += target.rfind(file.string(), 0) == 0 && target.find("(deleted)") != std::string::npos;
-    }
-    return held;
-  };
-  auto document = DocumentImpl::New("Drawing1.dxf");
-  document->SaveAs(file);
-  EXPECT_EQ(heldFiles(), 0);
-  for (int i = 0; i < 3; ++i) {
-    document->ModelSpace()->AddLine({0, 0, 0}, {1.0 * i, 1, 0});
-    document->SaveAs(file);
-    EXPECT_EQ(heldFiles(), 1);
-  }
-  EXPECT_EQ(DocumentImpl::Open(file)->ModelSpace()->Count(), 3);
 }
 
 }  // namespace
