@@ -84,7 +84,7 @@ bool HasLineBreak(std::string_view value) {
 
 }  // namespace
 
-DxfOutput::DxfOutput() { Reserve(1 << 20); }
+DxfOutput::DxfOutput() { Reserve(4096); }
 
 DxfOutput::DxfOutput(Sink sink) : sink_(std::move(sink)) {
   buffer_.resize(kChunk);
