@@ -1,6 +1,7 @@
 #include "host/embedded/dimension_geometry.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 
@@ -67,6 +68,21 @@ std::string FormatMeasurement(double value, int decimals) {
   if (decimals > 8) decimals = 8;
   double factor = std::pow(10.0, decimals);
   double rounded = std::round(value * factor) / factor;  // halves away from zero
+  // What "%.*f" writes, without going through printf: the rounded value's digits, which are
+  // exact while they are far fewer than a double's.
+  const double scaled = std::fabs(rounded) * factor;
+  if (scaled < 1099511627776.0) {  // 2^40
+    const auto digits = static_cast<std::uint64_t>(std::llround(scaled));
+    std::string whole = std::to_string(digits / static_cast<std::uint64_t>(factor));
+    std::string text = std::signbit(rounded) ? "-" + whole : whole;
+    if (decimals > 0) {
+      std::string fraction = std::to_string(digits % static_cast<std::uint64_t>(factor));
+      text += '.';
+      text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+      text += fraction;
+    }
+    return text;
+  }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
   return buffer;
@@ -78,6 +94,7 @@ DimensionGeometry ComputeDimension(const DimensionData& d, const DimStyleValues&
   const Vec u{std::cos(a), std::sin(a)};
   const Vec n{-u.y, u.x};
   DimensionGeometry g;
+  g.lines.reserve(7);  // two extension lines, the dimension line, two ticks or four arrow lines
   g.measurement = MeasurementOf(d);
   g.dimLine2 = d.dimLinePoint;
   g.dimLine1 = Along(d.ext1, n, Dot(d.ext1, d.dimLinePoint, n));

@@ -1,5 +1,6 @@
 #include "host/embedded/dxf_entity_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_set>
@@ -207,22 +208,37 @@ DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
   DimensionPlan plan;
   plan.blocks.resize(collector.found.size());
   // The pictures first: how many handles each block needs.
+  std::string_view lastStyle;
+  const DimStyleInfo* style = nullptr;
   for (std::size_t i = 0; i < collector.found.size(); ++i) {
     const DimensionData& data = collector.found[i]->Data();
     DimensionBlock& block = plan.blocks[i];
-    const DimStyleInfo* style = nullptr;
-    try {
-      style = &drawing.CheckDimStyle(data.style);
-    } catch (const std::exception&) {
-      style = nullptr;  // a style the drawing lost: drawn with the defaults
+    if (i == 0 || data.style != lastStyle) {  // the dimensions of a drawing share a few styles
+      lastStyle = data.style;
+      try {
+        style = &drawing.CheckDimStyle(data.style);
+      } catch (const std::exception&) {
+        style = nullptr;  // a style the drawing lost: drawn with the defaults
+      }
     }
     block.geometry = ComputeDimension(data, style != nullptr ? style->values : DimStyleValues{});
     block.textStyle = style != nullptr && !style->textStyleName.empty() ? style->textStyleName : "Standard";
     plan.index.emplace(&collector.found[i]->AsDrawingEntity(), i);
   }
-  // The blocks the dimensions were read with keep their names and handles, once each.
+  // The blocks the dimensions were read with keep their names and handles, once each. Where
+  // no handle is in two of them (as in any file this writer made), none can be claimed twice.
+  std::vector<Handle> savedHandles;
+  for (const DimensionEntity* dimension : collector.found) {
+    auto saved = drawing.dimensionBlocks.find(dimension->AsDrawingEntity().handle);
+    if (saved == drawing.dimensionBlocks.end()) continue;
+    const Drawing::SavedDimensionBlock& was = saved->second;
+    savedHandles.insert(savedHandles.end(), {was.record, was.begin, was.end});
+    savedHandles.insert(savedHandles.end(), was.entities.begin(), was.entities.end());
+  }
+  std::sort(savedHandles.begin(), savedHandles.end());
+  const bool shared = std::adjacent_find(savedHandles.begin(), savedHandles.end()) != savedHandles.end();
+  savedHandles = {};
   std::unordered_set<Handle> claimed;
-  claimed.reserve(drawing.dimensionBlocks.size() * 8);
   std::vector<bool> kept(plan.blocks.size(), false);
   for (std::size_t i = 0; i < collector.found.size(); ++i) {
     const DrawingEntity& entity = collector.found[i]->AsDrawingEntity();
@@ -235,9 +251,11 @@ DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
     std::vector<Handle> handles{was.record, was.begin, was.end};
     handles.insert(handles.end(), was.entities.begin(), was.entities.end());
     bool free = true;
-    for (Handle handle : handles) free = free && handle != 0 && handle < nextHandle && claimed.count(handle) == 0;
+    for (Handle handle : handles) {
+      free = free && handle != 0 && handle < nextHandle && (!shared || claimed.count(handle) == 0);
+    }
     if (!free) continue;
-    claimed.insert(handles.begin(), handles.end());
+    if (shared) claimed.insert(handles.begin(), handles.end());
     used.insert(upper);
     block.name = was.name;
     block.record = was.record;
@@ -288,12 +306,16 @@ void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const Dim
 }
 
 void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block) {
-  out.Text(0, "BLOCK");
+  // The parts of the block's records that are the same in every block, in the file's form.
+  static_assert(kColorByBlock == 0);
+  static constexpr std::string_view kBlockLayer = "100\r\nAcDbEntity\r\n  8\r\n0\r\n";
+  static constexpr std::string_view kLineHead = "100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n0\r\n100\r\nAcDbLine\r\n";
+  static constexpr std::string_view kTextHead = "100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n0\r\n100\r\nAcDbMText\r\n";
+  out.Literal("  0\r\nBLOCK\r\n");
   out.HandleTag(5, block.begin);
   out.HandleTag(330, block.record);
-  out.Text(100, "AcDbEntity");
-  out.Text(8, "0");
-  out.Text(100, "AcDbBlockBegin");
+  out.Literal(kBlockLayer);
+  out.Literal("100\r\nAcDbBlockBegin\r\n");
   WriteEncoded(out, drawing, 2, block.name);
   out.Integer(70, 1);
   out.Point(10, Point3{});
@@ -301,24 +323,18 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   out.Text(1, "");
   std::size_t index = 0;
   for (const auto& [a, b] : block.geometry.lines) {
-    out.Text(0, "LINE");
+    out.Literal("  0\r\nLINE\r\n");
     out.HandleTag(5, block.entities[index++]);
     out.HandleTag(330, block.record);
-    out.Text(100, "AcDbEntity");
-    out.Text(8, "0");
-    out.Integer(62, kColorByBlock);
-    out.Text(100, "AcDbLine");
+    out.Literal(kLineHead);
     out.Point(10, a);
     out.Point(11, b);
   }
   const DimensionText& text = block.geometry.text;
-  out.Text(0, "MTEXT");
+  out.Literal("  0\r\nMTEXT\r\n");
   out.HandleTag(5, block.entities[index]);
   out.HandleTag(330, block.record);
-  out.Text(100, "AcDbEntity");
-  out.Text(8, "0");
-  out.Integer(62, kColorByBlock);
-  out.Text(100, "AcDbMText");
+  out.Literal(kTextHead);
   out.Point(10, text.middle);
   out.Number(40, text.height);
   out.Number(41, 0);
@@ -327,12 +343,11 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   WriteEncoded(out, drawing, 1, text.text);
   WriteEncoded(out, drawing, 7, block.textStyle);
   out.Point(11, Point3{std::cos(text.rotation), std::sin(text.rotation), 0});
-  out.Text(0, "ENDBLK");
+  out.Literal("  0\r\nENDBLK\r\n");
   out.HandleTag(5, block.end);
   out.HandleTag(330, block.record);
-  out.Text(100, "AcDbEntity");
-  out.Text(8, "0");
-  out.Text(100, "AcDbBlockEnd");
+  out.Literal(kBlockLayer);
+  out.Literal("100\r\nAcDbBlockEnd\r\n");
 }
 
 Tags PatchCommonProperties(const Drawing& drawing, const ForeignEntity& entity) {

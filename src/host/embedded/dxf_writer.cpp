@@ -223,7 +223,7 @@ class FileSizeSignalIgnored {
 void WriteDxf(const Drawing& drawing, DxfOutput& out, bool reserve) {
   Handle next = drawing.NextHandle();
   auto dims = PlanDimensionBlocks(drawing, next);
-  if (reserve) out.buffer().reserve(EstimatedSize(drawing, dims));
+  if (reserve) out.Reserve(EstimatedSize(drawing, dims));
   WriteHeader(out, drawing, next);
   WriteSection(out, "CLASSES", drawing.classes);
   WriteTables(out, drawing, dims);
@@ -268,10 +268,10 @@ void WriteThroughTemporary(const std::filesystem::path& file,
   if (failure == 0) {
     FileSizeSignalIgnored ignored;
     off_t offset = 0;
-    const DxfOutput::Sink write = [fd, &offset](std::string_view text) {
+    const DxfOutput::Sink write = [fd, &offset](std::string& chunk, std::size_t size) {
       std::size_t written = 0;
-      while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+      while (written < size) {
+        const ssize_t n = ::write(fd, chunk.data() + written, size - written);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw WriteFailed{errno};
         if (n == 0) throw WriteFailed{EIO};
@@ -313,7 +313,7 @@ void WriteThroughTemporary(const std::filesystem::path& file,
 std::string DxfText(const Drawing& drawing) {
   DxfOutput out;
   WriteDxf(drawing, out, true);
-  return std::move(out.buffer());
+  return out.Take();
 }
 
 // The text goes to the file as it is made: a large drawing is never held in memory as text.
@@ -326,7 +326,10 @@ void SaveDxf(const Drawing& drawing, const std::filesystem::path& file) {
 }
 
 void WriteDrawingFile(const std::filesystem::path& file, std::string_view text) {
-  WriteThroughTemporary(file, [text](const DxfOutput::Sink& sink) { sink(text); });
+  WriteThroughTemporary(file, [text](const DxfOutput::Sink& sink) {
+    std::string chunk(text);
+    sink(chunk, chunk.size());
+  });
 }
 
 }  // namespace bexel::host::embedded
