@@ -182,29 +182,44 @@ class Writer final : public EntityVisitor {
   EncodedNames& names_;
 };
 
-// Every dimension of the drawing's blocks, in order.
+// Every dimension of the drawing's blocks, in order, and the names of the blocks that
+// references and dimensions kept as read show (upper case).
 class DimensionCollector final : public EntityVisitor {
  public:
+  explicit DimensionCollector(const Drawing& drawing) : drawing_(drawing) {}
   std::vector<const DimensionEntity*> found;
+  std::vector<std::string> shown;
   void Visit(const LineImpl&) override {}
   void Visit(const PolylineImpl&) override {}
   void Visit(const ImportedPolylineImpl&) override {}
   void Visit(const DimensionEntity& dimension) override { found.push_back(&dimension); }
   void Visit(const TextImpl&) override {}
   void Visit(const PointImpl&) override {}
-  void Visit(const BlockReferenceImpl&) override {}
-  void Visit(const ForeignEntity&) override {}
+  void Visit(const BlockReferenceImpl& reference) override { shown.push_back(UpperAscii(reference.data.name)); }
+  void Visit(const ForeignEntity& entity) override {
+    if (entity.type != "INSERT" && entity.type != "DIMENSION") return;
+    for (const Tag& tag : entity.tags) {
+      if (tag.code == 0) break;  // the entities that follow an INSERT (attributes) show none
+      if (tag.code == 2) shown.push_back(UpperAscii(drawing_.DecodeOrKeep(tag.value)));
+    }
+  }
+
+ private:
+  const Drawing& drawing_;
 };
 
 }  // namespace
 
 DimensionPlan PlanDimensionBlocks(const Drawing& drawing, Handle& nextHandle) {
-  DimensionCollector collector;
-  std::unordered_set<std::string> used;  // upper-case block names
+  DimensionCollector collector(drawing);
+  // Upper-case block names, and the names that something shows without a block of that name
+  // yet: a new block under such a name would be taken for the one it shows.
+  std::unordered_set<std::string> used;
   for (const auto& block : drawing.Blocks()) {
     used.insert(UpperAscii(block->Name()));
     for (const auto& entity : block->Entities()) entity->Accept(collector);
   }
+  used.insert(collector.shown.begin(), collector.shown.end());
   DimensionPlan plan;
   plan.blocks.resize(collector.found.size());
   // The pictures first: how many handles each block needs.

@@ -302,6 +302,23 @@ TEST(DxfHardening, EntitiesSharingAHandleGetTheirOwnAndSaveStably) {
   EXPECT_EQ(DxfText(*loaded->drawing()), saved);
 }
 
+// A dimension kept as read (it has its own text) refers to its block by name. A modelled
+// dimension that cannot keep its block gets a new name, and that name must not be one that
+// such a dimension refers to: the next load would take it from the modelled dimension again.
+TEST(DxfHardening, ANewDimensionBlockNameIsNoneThatADimensionKeptAsReadShows) {
+  bexel::testing::TempRoot root;
+  auto document = DocumentImpl::New("Drawing1.dxf");
+  for (int i = 0; i < 3; ++i) document->ModelSpace()->AddDimRotated({0, 0, 0}, {100, 0, 0}, {50, 20.0 * i, 0}, 0);
+  std::string bytes = DxfText(*document->drawing());
+  // The second and third dimensions become foreign ones (an own text), showing "*D1" (the
+  // first one's block) and "*D4" (no block yet).
+  Replace(bytes, "  2\r\n*D2\r\n 10\r\n", "  1\r\nX\r\n  2\r\n*D1\r\n 10\r\n");
+  Replace(bytes, "  2\r\n*D3\r\n 10\r\n", "  1\r\nY\r\n  2\r\n*D4\r\n 10\r\n");
+  const std::string saved = LoadSaveLoad(root.path(), bytes);
+  auto loaded = DocumentImpl::Open(root.path() / "saved.dxf");
+  EXPECT_EQ(DxfText(*loaded->drawing()), saved);
+}
+
 TEST(DxfHardening, CommentsMayStandAnywhere) {
   bexel::testing::TempRoot root;
   std::string bytes = "999\r\nmade by hand\r\n" + MarkedDrawing();
