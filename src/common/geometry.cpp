@@ -1,5 +1,6 @@
 #include "common/geometry.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,29 +13,32 @@ const double kPi = 3.141592653589793238462643383279502884;
 
 namespace {
 
-// The cosine and sine of the last few angles. A member's outline steps along a handful of
-// directions (its axis, the normals, the end planes) dozens of times per redraw; the same
-// angle gives the same bits, so the memo changes no result.
+// The cosine and sine of recent angles. A member's outline steps along a handful of directions
+// (its axis, the normals, the end planes) dozens of times per redraw; the same angle gives the
+// same bits, so the memo changes no result.
 struct Direction {
   double angle;
   double cos;
   double sin;
 };
 
+constexpr std::size_t kDirectionSlots = 256;  // the hash below gives eight bits
+
+// Every slot starts as the direction of angle +0, which is exact.
+constexpr std::array<Direction, kDirectionSlots> FreshDirections() {
+  std::array<Direction, kDirectionSlots> slots{};
+  for (Direction& d : slots) d = {0.0, 1.0, 0.0};
+  return slots;
+}
+
 const Direction& DirectionOf(double angle) {
-  constexpr std::size_t kSlots = 16;  // the hash below gives four bits
-  thread_local Direction memo[kSlots] = {};
-  thread_local bool filled[kSlots] = {};
+  constinit thread_local std::array<Direction, kDirectionSlots> memo = FreshDirections();
   std::uint64_t bits;
   std::memcpy(&bits, &angle, sizeof bits);
   // Fibonacci hashing: the top bits of the product mix in every bit (angles that differ by a
   // power of two differ only in the exponent).
-  const std::size_t slot = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 60);
-  Direction& d = memo[slot];
-  if (!filled[slot] || std::memcmp(&d.angle, &angle, sizeof angle) != 0) {
-    d = {angle, std::cos(angle), std::sin(angle)};
-    filled[slot] = true;
-  }
+  Direction& d = memo[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 56)];
+  if (std::memcmp(&d.angle, &angle, sizeof angle) != 0) d = {angle, std::cos(angle), std::sin(angle)};
   return d;
 }
 
