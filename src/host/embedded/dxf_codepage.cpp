@@ -162,6 +162,10 @@ bool CodePage::Holds(std::string_view bytes) const {
 }
 
 std::string CodePage::DecodeUncached(std::string_view bytes) const {
+  // No text holds the character U+0000 (its escape is refused too): such bytes stay as read.
+  if (bytes.find('\0') != std::string_view::npos) {
+    throw RuntimeError(ErrorNumber::InvalidCall, "文本中有空字符（U+0000），不是有效的文字。");
+  }
   std::string text;
   bool valid = true;
   if (IsUtf8()) {

@@ -148,7 +148,8 @@ class Writer final : public EntityVisitor {
 
   void Visit(const ForeignEntity& entity) override {
     out_.Text(0, entity.type);
-    out_.Write(entity.common == entity.original ? entity.tags : PatchCommonProperties(drawing_, entity));
+    const bool asRead = entity.common == entity.original && !SpaceFlagDisagrees(entity);
+    out_.Write(asRead ? entity.tags : PatchCommonProperties(drawing_, entity));
   }
 
  private:
@@ -365,6 +366,16 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   out.Literal("100\r\nAcDbBlockEnd\r\n");
 }
 
+bool SpaceFlagDisagrees(const ForeignEntity& entity) {
+  const BlockImpl* owner = entity.owner();
+  if (owner == nullptr || !owner->IsLayout()) return false;
+  // The reader takes any paper space flag holding a 1 for paper space.
+  const bool flagged = std::any_of(entity.tags.begin(), entity.tags.end(), [](const Tag& tag) {
+    return tag.code == 67 && tag.value.find('1') != std::string::npos;
+  });
+  return flagged != owner->IsPaperSpace();
+}
+
 Tags PatchCommonProperties(const Drawing& drawing, const ForeignEntity& entity) {
   Tags tags = entity.tags;
   // The shared properties stand in the AcDbEntity part: up to the next subclass marker.
@@ -397,6 +408,15 @@ Tags PatchCommonProperties(const Drawing& drawing, const ForeignEntity& entity) 
   if (now.linetype != was.linetype) put(6, drawing.Encode(now.linetype.str()));
   if (now.color != was.color) put(62, std::to_string(now.color));
   if (now.lineweight != was.lineweight) put(370, std::to_string(now.lineweight));
+  if (SpaceFlagDisagrees(entity)) {
+    if (entity.owner()->IsPaperSpace()) {
+      put(67, "1");
+    } else {
+      for (Tag& tag : tags) {
+        if (tag.code == 67) tag.value = "0";
+      }
+    }
+  }
   return tags;
 }
 

@@ -52,7 +52,13 @@ void WriteEntity(DxfOutput& out, const Drawing& drawing, const DrawingEntity& en
 void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
 void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
 
-// The tags of a foreign entity with the shared properties that were changed put in.
+// Whether a foreign entity of model or paper space carries a paper space flag that names the
+// other space (it was read in the other space's block definition). The ENTITIES section places
+// its entities by that flag alone.
+bool SpaceFlagDisagrees(const ForeignEntity& entity);
+
+// The tags of a foreign entity with the shared properties that were changed, and a paper space
+// flag that says where it is, put in.
 Tags PatchCommonProperties(const Drawing& drawing, const ForeignEntity& entity);
 
 }  // namespace bexel::host::embedded

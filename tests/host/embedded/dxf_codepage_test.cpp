@@ -81,6 +81,10 @@ TEST(DxfCodePage, BytesThatAreNoTextAreRefused) {
   };
   // clang-format on
   for (const Case& c : cases) EXPECT_THROW(Page(c.codePage).Decode(c.bytes), RuntimeError) << c.bytes;
+  // The character whose escape is refused is refused as a byte too, in every code page.
+  for (const char* codePage : {"ANSI_936", "ANSI_1252", "UTF-8"}) {
+    EXPECT_THROW(Page(codePage).Decode(std::string_view("A\0B", 3)), RuntimeError) << codePage;
+  }
   EXPECT_THROW(CodePage::OfNewDrawings().Encode("\xFF"), RuntimeError);
 }
 

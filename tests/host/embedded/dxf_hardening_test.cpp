@@ -19,6 +19,7 @@
 #include "host/embedded/document.h"
 #include "host/embedded/dxf_reader.h"
 #include "host/embedded/dxf_writer.h"
+#include "host/embedded/entity_kinds.h"
 #include "host/embedded/sample_drawing.h"
 #include "host/embedded/user_registry.h"
 #include "support/python_checker.h"
@@ -192,6 +193,58 @@ TEST(DxfHardening, AnEntityInTheModelSpaceBlockDefinitionIsKept) {
   auto loaded = DocumentImpl::Open(root.path() / "saved.dxf");
   ASSERT_EQ(loaded->ModelSpace()->Count(), 2);
   EXPECT_EQ(loaded->ModelSpace()->Item(0)->ObjectName(), "AcDbLine");
+}
+
+// Entities of kinds the host does not model are written as read, so their paper space flag
+// must be made to say where they are: the next load places them by it.
+TEST(DxfHardening, AForeignEntityStaysInTheSpaceItWasReadIn) {
+  bexel::testing::TempRoot root;
+  auto circle = [](const char* flag, const char* radius) {
+    return std::string("  0\r\nCIRCLE\r\n") + flag + "  8\r\n0\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n 30\r\n0.0\r\n 40\r\n" +
+           radius + "\r\n";
+  };
+  std::string bytes = MarkedDrawing();
+  const std::size_t blocks = bytes.find("AcDbBlockBegin") - 200;
+  // A circle of radius 5 in paper space's block definition, and one of radius 7 flagged as
+  // paper space in model space's.
+  const std::size_t paper = bytes.find("  2\r\n*Paper_Space\r\n", blocks);
+  bytes.insert(bytes.find("  0\r\nENDBLK\r\n", paper), circle("", "5.0"));
+  const std::size_t model = bytes.find("  2\r\n*Model_Space\r\n", blocks);
+  bytes.insert(bytes.find("  0\r\nENDBLK\r\n", model), circle(" 67\r\n1\r\n", "7.0"));
+
+  const std::string saved = LoadSaveLoad(root.path(), bytes);
+  auto loaded = DocumentImpl::Open(root.path() / "saved.dxf");
+  auto radiusOf = [](const DrawingEntity& entity) {
+    const auto* foreign = dynamic_cast<const ForeignEntity*>(&entity);
+    if (foreign == nullptr) return std::string("not foreign");
+    for (const Tag& tag : foreign->tags) {
+      if (tag.code == 40) return std::string(tag.value);
+    }
+    return std::string("no radius");
+  };
+  const auto& modelSpace = loaded->drawing()->Blocks()[0]->Entities();
+  const auto& paperSpace = loaded->drawing()->Blocks()[1]->Entities();
+  ASSERT_EQ(modelSpace.size(), 2u);
+  ASSERT_EQ(paperSpace.size(), 1u);
+  EXPECT_EQ(radiusOf(*modelSpace[0]), "7.0");  // before the text of the ENTITIES section
+  EXPECT_EQ(radiusOf(*paperSpace[0]), "5.0");
+  EXPECT_TRUE(DxfText(*loaded->drawing()) == saved) << "a second save changed the file";
+}
+
+// A NUL byte is no text: an entity holding one is kept as read, and the drawing saves the
+// same each time (once written as an escape, it came back as another entity).
+TEST(DxfHardening, AnEntityWithANulByteIsKeptAsReadAndSavesStably) {
+  bexel::testing::TempRoot root;
+  auto document = DocumentImpl::New("Drawing1.dxf");
+  for (int i = 0; i < 2; ++i) document->ModelSpace()->AddDimRotated({0, 0, 0}, {100, 0, 0}, {50, 20, 0}, 0);
+  std::string bytes = DxfText(*document->drawing());
+  const std::size_t second = bytes.find("  0\r\nDIMENSION", bytes.find("  0\r\nDIMENSION") + 1);
+  const std::size_t layer = bytes.find("  8\r\n0\r\n", second);
+  bytes.replace(layer, 8, std::string("  8\r\n0\0X\r\n", 10));
+  const std::string saved = LoadSaveLoad(root.path(), bytes);
+  EXPECT_NE(saved.find(std::string("0\0X\r\n", 5)), std::string::npos);
+  auto loaded = DocumentImpl::Open(root.path() / "saved.dxf");
+  EXPECT_TRUE(DxfText(*loaded->drawing()) == saved) << "a second save changed the file";
 }
 
 // Texts of foreign code pages whose bytes iconv would not give back go back as they came.
