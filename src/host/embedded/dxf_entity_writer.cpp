@@ -8,6 +8,7 @@
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_reader.h"
+#include "host/embedded/tags.h"
 #include "host/embedded/text_geometry.h"
 
 namespace bexel::host::embedded {
@@ -369,10 +370,8 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
 bool SpaceFlagDisagrees(const ForeignEntity& entity) {
   const BlockImpl* owner = entity.owner();
   if (owner == nullptr || !owner->IsLayout()) return false;
-  // The reader takes any paper space flag holding a 1 for paper space.
-  const bool flagged = std::any_of(entity.tags.begin(), entity.tags.end(), [](const Tag& tag) {
-    return tag.code == 67 && tag.value.find('1') != std::string::npos;
-  });
+  const bool flagged = std::any_of(entity.tags.begin(), entity.tags.end(),
+                                   [](const Tag& tag) { return IsPaperSpaceFlag(tag.code, tag.value); });
   return flagged != owner->IsPaperSpace();
 }
 

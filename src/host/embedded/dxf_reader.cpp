@@ -23,6 +23,7 @@
 #include "host/embedded/dxf_tokens.h"
 #include "host/embedded/entity_kinds.h"
 #include "host/embedded/refusal.h"
+#include "host/embedded/tags.h"
 
 namespace bexel::host::embedded {
 namespace {
@@ -382,7 +383,7 @@ class Reader {
       bool paper = false;
       for (Iterator tag = entity.begin; tag != entity.end; ++tag) {
         if (tag->code == 0) break;
-        if (tag->code == 67 && tag->value.find('1') != std::string_view::npos) paper = true;
+        if (IsPaperSpaceFlag(tag->code, tag->value)) paper = true;
       }
       (paper ? paperEntities_ : modelEntities_).push_back(entity);
     }
@@ -516,7 +517,7 @@ class Reader {
 
   static bool InPaperSpace(Iterator begin, Iterator end) {
     for (Iterator tag = begin; tag != end && tag->code != 0; ++tag) {
-      if (tag->code == 67 && tag->value.find('1') != std::string_view::npos) return true;
+      if (IsPaperSpaceFlag(tag->code, tag->value)) return true;
     }
     return false;
   }

@@ -25,4 +25,10 @@ std::string NumberText(double value);
 // The value of the first tag with the code, or nullptr.
 const std::string* FindTag(const Tags& tags, int code);
 
+// Whether the group puts an entity in paper space: a flag (67) that holds a 1 anywhere, as the
+// files of other programs write it too ("1", " 1", "01").
+inline bool IsPaperSpaceFlag(int code, std::string_view value) {
+  return code == 67 && value.find('1') != std::string_view::npos;
+}
+
 }  // namespace bexel::host::embedded
