@@ -1,13 +1,13 @@
-#include "host/embedded/dxf_codepage.h"
+#include "dxf/code_page.h"
 
 #include <unordered_map>
 
 #include "common/error.h"
 #include "common/utf8.h"
-#include "host/embedded/dxf_escapes.h"
-#include "host/embedded/text_encoding.h"
+#include "dxf/escapes.h"
+#include "dxf/text_encoding.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 struct CodePageRow {
@@ -196,4 +196,4 @@ std::vector<std::string_view> KnownCodePages() {
   return names;
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

@@ -4,7 +4,7 @@
 // from R2007 on hold UTF-8 whatever the header says. Inside the host every text is UTF-8.
 //
 // A character the code page cannot hold is written as the escape "\U+XXXX" (see
-// dxf_escapes.h), so every text the host accepts can be saved, and escapes are read back into
+// dxf/escapes.h), so every text the host accepts can be saved, and escapes are read back into
 // their characters. A drawing keeps the code page it was read with; the tool's own drawings
 // are ANSI_936 (GBK).
 //
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 inline constexpr std::string_view kCodePageWhenMissing = "ANSI_1252";
 
@@ -60,4 +60,4 @@ class CodePage {
 // The header names of every code page the host reads and writes.
 std::vector<std::string_view> KnownCodePages();
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

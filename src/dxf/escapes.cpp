@@ -1,10 +1,10 @@
-#include "host/embedded/dxf_escapes.h"
+#include "dxf/escapes.h"
 
 #include <optional>
 
 #include "common/error.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 constexpr std::string_view kLead = "\\U+";
@@ -115,4 +115,4 @@ std::string DecodeUnicodeEscapes(std::string_view utf8) {
   return out;
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

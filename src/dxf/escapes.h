@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 // Appends the escape of `codePoint` (upper-case hex digits, as CAD programs write it).
 void AppendUnicodeEscape(char32_t codePoint, std::string& out);
@@ -21,4 +21,4 @@ std::string ProtectBackslashes(std::string_view utf8);
 // holds such a character.
 std::string DecodeUnicodeEscapes(std::string_view utf8);
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

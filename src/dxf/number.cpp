@@ -1,4 +1,4 @@
-#include "host/embedded/dxf_number.h"
+#include "dxf/number.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
@@ -131,4 +131,4 @@ char* PutNumber(char* at, double value) {
   return end != nullptr ? end : PutGeneralNumber(at, value);
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

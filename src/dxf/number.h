@@ -5,7 +5,7 @@
 // drawing's numbers are, are written without the general shortest-form search.
 #include <cstddef>
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 // Room a number needs at `at`.
 inline constexpr std::size_t kNumberRoom = 32;
@@ -17,4 +17,4 @@ char* PutNumber(char* at, double value);
 char* PutShortNumber(char* at, double value);
 char* PutGeneralNumber(char* at, double value);
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

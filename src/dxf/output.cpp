@@ -1,4 +1,4 @@
-#include "host/embedded/dxf_output.h"
+#include "dxf/output.h"
 
 #include <array>
 #include <charconv>
@@ -6,11 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
-#include "host/embedded/dxf_number.h"
-#include "host/embedded/refusal.h"
+#include "common/error.h"
+#include "dxf/number.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
+
+// A value that would not read back as written: the save stops before the file is touched.
+[[noreturn]] void Unwritable(int code, const char* what) {
+  throw RuntimeError(ErrorNumber::Automation, "无法保存：组码 " + std::to_string(code) + " " + what);
+}
 
 // The code lines of the codes DXF uses, made once: the code right-aligned in three columns,
 // then CR LF.
@@ -141,14 +146,14 @@ inline char* DxfOutput::PutCode(char* at, int code) {
 }
 
 void DxfOutput::Text(int code, std::string_view value) {
-  if (HasLineBreak(value)) Refuse("无法保存：组码 " + std::to_string(code) + " 的值中含有换行符");
+  if (HasLineBreak(value)) Unwritable(code, "的值中含有换行符");
   char* at = PutCode(Room(kCodeRoom + value.size() + 2), code);
   if (!value.empty()) std::memcpy(at, value.data(), value.size());
   at_ = EndLine(at + value.size());
 }
 
 void DxfOutput::Number(int code, double value) {
-  if (!std::isfinite(value)) Refuse("无法保存：组码 " + std::to_string(code) + " 的数值不是有限数");
+  if (!std::isfinite(value)) Unwritable(code, "的数值不是有限数");
   char* at = PutCode(Room(kCodeRoom + kNumberRoom + 2), code);
   char* end = PutShortNumber(at, value);
   at_ = EndLine(end != nullptr ? end : PutSearchedNumber(at, value));
@@ -193,15 +198,15 @@ void DxfOutput::HandleTag(int code, Handle handle) {
   at_ = EndLine(at + digits);
 }
 
-void DxfOutput::Point(int code, const Point3& point) {
-  if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
-    Number(code, point.x);  // refuses the first that is not finite
-    Number(code + 10, point.y);
-    Number(code + 20, point.z);
+void DxfOutput::Point(int code, double x, double y, double z) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+    Number(code, x);  // refuses the first that is not finite
+    Number(code + 10, y);
+    Number(code + 20, z);
     return;
   }
   char* at = Room(3 * (kCodeRoom + kNumberRoom + 2));
-  for (const double value : {point.x, point.y, point.z}) {
+  for (const double value : {x, y, z}) {
     at = PutCode(at, code);
     char* end = PutShortNumber(at, value);
     at = EndLine(end != nullptr ? end : PutSearchedNumber(at, value));
@@ -219,4 +224,4 @@ void DxfOutput::Write(const Tags& tags) {
   for (const Tag& tag : tags) Text(tag.code, tag.value);
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

@@ -10,10 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/embedded/point3.h"
-#include "host/embedded/tags.h"
+#include "dxf/tags.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 class DxfOutput {
  public:
@@ -39,7 +38,7 @@ class DxfOutput {
   void Integer(int code, long long value);
   void HandleTag(int code, Handle handle);
   // x, y, z with the codes c, c + 10, c + 20.
-  void Point(int code, const Point3& point);
+  void Point(int code, double x, double y, double z);
   void Point2(int code, double x, double y);
   void Write(const Tags& tags);
   // Tags the writers have as constant text, already in the file's form: "100\r\nAcDbLine\r\n".
@@ -77,4 +76,4 @@ class DxfOutput {
   Sink sink_;
 };
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

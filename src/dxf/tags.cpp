@@ -1,8 +1,8 @@
-#include "host/embedded/tags.h"
+#include "dxf/tags.h"
 
 #include <charconv>
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 std::string HandleText(Handle handle) {
   char buffer[20];
@@ -35,4 +35,4 @@ const std::string* FindTag(const Tags& tags, int code) {
   return nullptr;
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

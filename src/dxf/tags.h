@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 // One group: its code and its value as the bytes of the file (the drawing's code page).
 struct Tag {
@@ -31,4 +31,4 @@ inline bool IsPaperSpaceFlag(int code, std::string_view value) {
   return code == 67 && value.find('1') != std::string_view::npos;
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

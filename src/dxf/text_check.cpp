@@ -1,8 +1,8 @@
-#include "host/embedded/dxf_text_check.h"
+#include "dxf/text_check.h"
 
-#include "host/embedded/dxf_codepage.h"
+#include "dxf/code_page.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 std::string Where(const TextPlace& place) {
@@ -55,4 +55,4 @@ std::string TextCheck::Message(const CodePage& codePage, bool declared) const {
          kept;
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

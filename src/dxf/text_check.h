@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 class CodePage;
 
@@ -49,4 +49,4 @@ class TextCheck {
   Seen* last_ = nullptr;
 };
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

@@ -1,10 +1,10 @@
-#include "host/embedded/text_encoding.h"
+#include "dxf/text_encoding.h"
 
 #include <cerrno>
 
 #include "common/error.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 const iconv_t kNoHandle = reinterpret_cast<iconv_t>(-1);
@@ -47,4 +47,4 @@ std::size_t EncodingConverter::Append(std::string_view input, std::string& outpu
   return whole && flushed ? input.size() : input.size() - inLeft;
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

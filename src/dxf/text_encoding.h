@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 // One iconv conversion from the character set `from` to `to` (iconv's names: "UTF-8", "GBK",
 // "CP1252", ...). A descriptor is not shared between threads; make one per conversion job.
@@ -26,4 +26,4 @@ class EncodingConverter {
   iconv_t handle_;
 };
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

@@ -1,13 +1,13 @@
-#include "host/embedded/dxf_tokens.h"
+#include "dxf/tokens.h"
 
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-#include "host/embedded/refusal.h"
+#include "common/error.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -106,7 +106,7 @@ bool ParseNumber(std::string_view text, T& value) {
 
 }  // namespace
 
-void BadFile(const std::string& why) { Refuse("无法读取 DXF 文件：" + why); }
+void BadFile(const std::string& why) { throw RuntimeError(ErrorNumber::Automation, "无法读取 DXF 文件：" + why); }
 
 std::string AtLine(std::uint32_t line) { return line == 0 ? std::string() : "第 " + std::to_string(line) + " 行："; }
 
@@ -200,4 +200,4 @@ Tags OwnTags(const TagView* begin, const TagView* end) {
   return tags;
 }
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/embedded/tags.h"
+#include "dxf/tags.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 
 // One group of the file as it stands there.
 struct TagView {
@@ -63,4 +63,4 @@ Tags OwnTags(const TagView* begin, const TagView* end);
 // "第 N 行：" for a message about the file's line `line` ("" for line 0, a tag the host made).
 std::string AtLine(std::uint32_t line);
 
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

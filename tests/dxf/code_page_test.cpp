@@ -5,10 +5,10 @@
 #include <cctype>
 
 #include "common/error.h"
-#include "host/embedded/dxf_codepage.h"
-#include "host/embedded/text_encoding.h"
+#include "dxf/code_page.h"
+#include "dxf/text_encoding.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 CodePage Page(std::string_view name) {
@@ -106,4 +106,4 @@ TEST(DxfCodePage, EveryKnownCodePageHoldsAsciiAsItself) {
 }
 
 }  // namespace
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

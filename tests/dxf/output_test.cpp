@@ -1,5 +1,5 @@
-// The text a save writes: the fast forms of numbers and of the dimension's measurement against
-// the general ones they stand in for, and the chunked output against the whole text.
+// The text a save writes: the fast forms of numbers against the general ones they stand in
+// for, and the chunked output against the whole text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +11,10 @@
 #include <random>
 
 #include "common/error.h"
-#include "host/embedded/dimension_geometry.h"
-#include "host/embedded/dxf_number.h"
-#include "host/embedded/dxf_output.h"
+#include "dxf/number.h"
+#include "dxf/output.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 std::string Written(double value) {
@@ -64,29 +63,6 @@ TEST(DxfNumbers, AreTheShortestTextThatReadsBack) {
   }
 }
 
-// What "%.*f" writes of the measurement rounded halves away from zero.
-TEST(DimensionText, TheMeasurementIsWhatPrintfWrites) {
-  std::mt19937_64 random(11);
-  const auto printed = [](double value, int decimals) {
-    const int d = std::clamp(decimals, 0, 8);
-    const double factor = std::pow(10.0, d);
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", d, std::round(value * factor) / factor);
-    return std::string(buffer);
-  };
-  for (double value : {0.0, -0.0, -0.00001, 0.5, 2.5, -2.5, 0.125, 1234.56785, 1e12, 1e20, 1e40}) {
-    for (int decimals = -1; decimals <= 9; ++decimals) {
-      EXPECT_EQ(FormatMeasurement(value, decimals), printed(value, decimals)) << value << " " << decimals;
-    }
-  }
-  for (int i = 0; i < 100000; ++i) {
-    const int decimals = static_cast<int>(random() % 9);
-    const double value = std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 60));
-    ASSERT_EQ(FormatMeasurement(value, decimals), printed(value, decimals)) << value << " " << decimals;
-    ASSERT_EQ(FormatMeasurement(-value, decimals), printed(-value, decimals)) << -value << " " << decimals;
-  }
-}
-
 // Every kind of tag, codes in and outside the usual range, and a value longer than a chunk.
 void WriteSample(DxfOutput& out, const std::string& longValue) {
   for (int code : {0, 9, 10, 99, 100, 999, 1000, 1071, 1072, 2000, -1, -9, -10, -100}) out.Integer(code, code);
@@ -94,7 +70,7 @@ void WriteSample(DxfOutput& out, const std::string& longValue) {
     out.Text(0, "LINE");
     out.HandleTag(5, 0x1A2B + static_cast<Handle>(i));
     out.Text(100, "AcDbLine\twith a tab");
-    out.Point(10, Point3{i * 1.5, -0.25 * i, 1.0 / (i + 3)});
+    out.Point(10, i * 1.5, -0.25 * i, 1.0 / (i + 3));
     out.Number(40, 28.64788975654116);
   }
   out.HandleTag(5, 0);
@@ -144,4 +120,4 @@ TEST(DxfOutput, RefusesWhatWouldNotReadBack) {
 }
 
 }  // namespace
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

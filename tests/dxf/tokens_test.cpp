@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/error.h"
-#include "host/embedded/dxf_tokens.h"
+#include "dxf/tokens.h"
 
-namespace bexel::host::embedded {
+namespace bexel::dxf {
 namespace {
 
 TEST(DxfTokens, EveryLineLengthAndPlaceOfACarriageReturnIsSplitOrRefusedAlike) {
@@ -53,4 +53,4 @@ TEST(DxfTokens, TheLastLineMayEndWithoutALineEnd) {
 }
 
 }  // namespace
-}  // namespace bexel::host::embedded
+}  // namespace bexel::dxf

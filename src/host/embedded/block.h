@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "dxf/tags.h"
 #include "host/embedded/entity.h"
 #include "host/embedded/point3.h"
-#include "host/embedded/tags.h"
 #include "host/interfaces/collections.h"
 
 namespace bexel::host::embedded {

@@ -35,7 +35,7 @@ DimStyleValues ParseDimStyleValues(const Tags& tags) {
       case 147: Read(tag.value, v.textGap); break;
       case 77: Read(tag.value, v.textAbove); break;
       case 271: Read(tag.value, v.decimals); break;
-      case 340: v.textStyle = ParseHandle(tag.value); break;
+      case 340: v.textStyle = dxf::ParseHandle(tag.value); break;
       default: break;
     }
   }

@@ -3,9 +3,13 @@
 // DIMSTYLE record's group codes.
 #include <string>
 
-#include "host/embedded/tags.h"
+#include "dxf/tags.h"
 
 namespace bexel::host::embedded {
+
+using dxf::Handle;
+using dxf::Tag;
+using dxf::Tags;
 
 struct DimStyleValues {
   double scale = 1;            // DIMSCALE (40)

@@ -92,12 +92,12 @@ Handle Drawing::AllocateHandle() {
 }
 
 void Drawing::NoteHandle(Handle handle) {
-  if (handle > kHighestHandle) Refuse("句柄 " + HandleText(handle) + " 太大，图形无法再添加对象");
+  if (handle > kHighestHandle) Refuse("句柄 " + dxf::HandleText(handle) + " 太大，图形无法再添加对象");
   if (handle >= nextHandle_) nextHandle_ = handle + 1;
 }
 
 void Drawing::NoteHandleSeed(Handle seed) {
-  if (seed > kHighestHandle + 1) Refuse("句柄种子 " + HandleText(seed) + " 太大，图形无法再添加对象");
+  if (seed > kHighestHandle + 1) Refuse("句柄种子 " + dxf::HandleText(seed) + " 太大，图形无法再添加对象");
   if (seed > nextHandle_) nextHandle_ = seed;
 }
 

@@ -12,12 +12,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dxf/code_page.h"
+#include "dxf/tags.h"
 #include "host/embedded/dimension_style.h"
-#include "host/embedded/dxf_codepage.h"
 #include "host/embedded/shared_name.h"
-#include "host/embedded/tags.h"
 
 namespace bexel::host::embedded {
+
+using dxf::CodePage;
 
 class BlockImpl;
 
@@ -70,7 +72,7 @@ class Drawing {
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
 
-  // The file's version ("AC1015") and the code page of its text (see dxf_codepage.h).
+  // The file's version ("AC1015") and the code page of its text (see dxf/code_page.h).
   std::string version = "AC1015";
   CodePage codePage = CodePage::OfNewDrawings();
   // A text for the file: never refused for well-formed UTF-8 (escapes stand for characters

@@ -11,6 +11,9 @@
 #include "host/embedded/entity_memory.h"
 
 namespace bexel::host::embedded {
+
+// The readers and writers of the drawing speak the format's own terms.
+using namespace dxf;
 namespace {
 
 // Thrown inside this file when an entity has a tag the model does not hold.

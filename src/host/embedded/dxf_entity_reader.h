@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "host/embedded/dxf_tokens.h"
+#include "dxf/tokens.h"
 #include "host/embedded/entity.h"
 
 namespace bexel::host::embedded {
@@ -35,7 +35,8 @@ class FileNames {
 // The tags are views into the file's bytes; a foreign entity keeps a copy of them. A modelled
 // entity without a handle has handle 0: the caller gives it one.
 std::shared_ptr<DrawingEntity> ReadEntity(Drawing& drawing, FileNames& names, std::string_view type,
-                                          const TagView* begin, const TagView* end, std::string& dimensionBlock);
+                                          const dxf::TagView* begin, const dxf::TagView* end,
+                                          std::string& dimensionBlock);
 
 // Numbers of modelled entities stay within this size: what is worked out from them (angles in
 // degrees, dimension pictures, text boxes) stays finite. An entity with a larger number is kept

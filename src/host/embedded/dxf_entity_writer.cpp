@@ -5,14 +5,20 @@
 #include <numbers>
 #include <unordered_set>
 
+#include "dxf/tags.h"
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_reader.h"
-#include "host/embedded/tags.h"
 #include "host/embedded/text_geometry.h"
 
 namespace bexel::host::embedded {
+
+using dxf::DxfOutput;
+
 namespace {
+
+// A point of the model as the three tags x, y, z with the codes c, c + 10, c + 20.
+void PutPoint(DxfOutput& out, int code, const Point3& point) { out.Point(code, point.x, point.y, point.z); }
 
 double Degrees(double radians) { return DegreesOf(radians); }
 
@@ -49,8 +55,8 @@ class Writer final : public EntityVisitor {
   void Visit(const LineImpl& line) override {
     Start("LINE", line);
     out_.Text(100, "AcDbLine");
-    out_.Point(10, line.data.start);
-    out_.Point(11, line.data.end);
+    PutPoint(out_, 10, line.data.start);
+    PutPoint(out_, 11, line.data.end);
     End(line);
   }
 
@@ -80,13 +86,13 @@ class Writer final : public EntityVisitor {
     Start("DIMENSION", dimension.AsDrawingEntity());
     out_.Text(100, "AcDbDimension");
     Encoded(2, block.name);
-    out_.Point(10, d.dimLinePoint);
-    out_.Point(11, block.geometry.text.middle);
+    PutPoint(out_, 10, d.dimLinePoint);
+    PutPoint(out_, 11, block.geometry.text.middle);
     out_.Integer(70, (d.aligned ? 1 : 0) | 32 | (d.textPosition ? 128 : 0));
     Encoded(3, d.style);
     out_.Text(100, "AcDbAlignedDimension");
-    out_.Point(13, d.ext1);
-    out_.Point(14, d.ext2);
+    PutPoint(out_, 13, d.ext1);
+    PutPoint(out_, 14, d.ext2);
     if (!d.aligned) {
       out_.Number(50, Degrees(d.rotation));
       out_.Text(100, "AcDbRotatedDimension");
@@ -113,7 +119,7 @@ class Writer final : public EntityVisitor {
     Start("TEXT", text);
     if (t.trueColor) out_.Integer(420, (t.trueColor->red << 16) | (t.trueColor->green << 8) | t.trueColor->blue);
     out_.Text(100, "AcDbText");
-    out_.Point(10, InsertionOf(drawing_, t));
+    PutPoint(out_, 10, InsertionOf(drawing_, t));
     out_.Number(40, t.height);
     Encoded(1, t.text);
     if (t.rotation != 0) out_.Number(50, Degrees(t.rotation));
@@ -121,7 +127,7 @@ class Writer final : public EntityVisitor {
     Encoded(7, t.style);
     auto [horizontal, vertical] = Justification(t.alignment);
     if (horizontal != 0) out_.Integer(72, horizontal);
-    if (t.alignment != kAlignmentLeft) out_.Point(11, t.alignmentPoint);
+    if (t.alignment != kAlignmentLeft) PutPoint(out_, 11, t.alignmentPoint);
     out_.Text(100, "AcDbText");
     if (vertical != 0) out_.Integer(73, vertical);
     End(text);
@@ -130,7 +136,7 @@ class Writer final : public EntityVisitor {
   void Visit(const PointImpl& point) override {
     Start("POINT", point);
     out_.Text(100, "AcDbPoint");
-    out_.Point(10, point.data.position);
+    PutPoint(out_, 10, point.data.position);
     End(point);
   }
 
@@ -139,7 +145,7 @@ class Writer final : public EntityVisitor {
     Start("INSERT", reference);
     out_.Text(100, "AcDbBlockReference");
     Encoded(2, r.name);
-    out_.Point(10, r.insertion);
+    PutPoint(out_, 10, r.insertion);
     if (r.xScale != 1) out_.Number(41, r.xScale);
     if (r.yScale != 1) out_.Number(42, r.yScale);
     if (r.zScale != 1) out_.Number(43, r.zScale);
@@ -335,7 +341,7 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
   out.Literal("100\r\nAcDbBlockBegin\r\n");
   WriteEncoded(out, drawing, 2, block.name);
   out.Integer(70, 1);
-  out.Point(10, Point3{});
+  out.Point(10, 0, 0, 0);
   WriteEncoded(out, drawing, 3, block.name);
   out.Text(1, "");
   std::size_t index = 0;
@@ -344,22 +350,22 @@ void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const Dimension
     out.HandleTag(5, block.entities[index++]);
     out.HandleTag(330, block.record);
     out.Literal(kLineHead);
-    out.Point(10, a);
-    out.Point(11, b);
+    PutPoint(out, 10, a);
+    PutPoint(out, 11, b);
   }
   const DimensionText& text = block.geometry.text;
   out.Literal("  0\r\nMTEXT\r\n");
   out.HandleTag(5, block.entities[index]);
   out.HandleTag(330, block.record);
   out.Literal(kTextHead);
-  out.Point(10, text.middle);
+  PutPoint(out, 10, text.middle);
   out.Number(40, text.height);
   out.Number(41, 0);
   out.Integer(71, 5);
   out.Integer(72, 1);
   WriteEncoded(out, drawing, 1, text.text);
   WriteEncoded(out, drawing, 7, block.textStyle);
-  out.Point(11, Point3{std::cos(text.rotation), std::sin(text.rotation), 0});
+  out.Point(11, std::cos(text.rotation), std::sin(text.rotation), 0);
   out.Literal("  0\r\nENDBLK\r\n");
   out.HandleTag(5, block.end);
   out.HandleTag(330, block.record);
@@ -371,7 +377,7 @@ bool SpaceFlagDisagrees(const ForeignEntity& entity) {
   const BlockImpl* owner = entity.owner();
   if (owner == nullptr || !owner->IsLayout()) return false;
   const bool flagged = std::any_of(entity.tags.begin(), entity.tags.end(),
-                                   [](const Tag& tag) { return IsPaperSpaceFlag(tag.code, tag.value); });
+                                   [](const Tag& tag) { return dxf::IsPaperSpaceFlag(tag.code, tag.value); });
   return flagged != owner->IsPaperSpace();
 }
 

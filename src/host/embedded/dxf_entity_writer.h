@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dxf/output.h"
 #include "host/embedded/dimension_geometry.h"
-#include "host/embedded/dxf_output.h"
 #include "host/embedded/entity_kinds.h"
 
 namespace bexel::host::embedded {
@@ -47,10 +47,10 @@ class EncodedNames {
   std::unordered_map<const std::string*, std::string> bytes_;
 };
 
-void WriteEntity(DxfOutput& out, const Drawing& drawing, const DrawingEntity& entity, Handle owner,
+void WriteEntity(dxf::DxfOutput& out, const Drawing& drawing, const DrawingEntity& entity, Handle owner,
                  const DimensionPlan& dimensionBlocks, EncodedNames& names);
-void WriteDimensionBlockRecord(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
-void WriteDimensionBlock(DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
+void WriteDimensionBlockRecord(dxf::DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
+void WriteDimensionBlock(dxf::DxfOutput& out, const Drawing& drawing, const DimensionBlock& block);
 
 // Whether a foreign entity of model or paper space carries a paper space flag that names the
 // other space (it was read in the other space's block definition). The ENTITIES section places

@@ -16,16 +16,19 @@
 #include <unordered_set>
 
 #include "common/error.h"
+#include "dxf/tags.h"
+#include "dxf/text_check.h"
+#include "dxf/tokens.h"
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_reader.h"
-#include "host/embedded/dxf_text_check.h"
-#include "host/embedded/dxf_tokens.h"
 #include "host/embedded/entity_kinds.h"
 #include "host/embedded/refusal.h"
-#include "host/embedded/tags.h"
 
 namespace bexel::host::embedded {
+
+// The readers and writers of the drawing speak the format's own terms.
+using namespace dxf;
 namespace {
 
 using Iterator = const TagView*;

@@ -5,6 +5,9 @@
 #include "host/embedded/block.h"
 
 namespace bexel::host::embedded {
+
+// The readers and writers of the drawing speak the format's own terms.
+using namespace dxf;
 namespace {
 
 Tag T(int code, std::string value) { return {code, std::move(value)}; }

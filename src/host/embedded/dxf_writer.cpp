@@ -10,13 +10,16 @@
 #include <functional>
 
 #include "common/error.h"
+#include "dxf/tokens.h"
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_writer.h"
 #include "host/embedded/dxf_reader.h"
-#include "host/embedded/dxf_tokens.h"
 
 namespace bexel::host::embedded {
+
+// The readers and writers of the drawing speak the format's own terms.
+using namespace dxf;
 namespace {
 
 void WriteHeader(DxfOutput& out, const Drawing& drawing, Handle seed) {

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "dxf/tags.h"
 #include "host/embedded/point3.h"
 #include "host/embedded/shared_name.h"
-#include "host/embedded/tags.h"
 #include "host/interfaces/entities.h"
 
 namespace bexel::host::embedded {
+
+// The model keeps tags and handles in the file's own form.
+using dxf::Handle;
+using dxf::Tag;
+using dxf::Tags;
 
 class BlockImpl;
 class Drawing;

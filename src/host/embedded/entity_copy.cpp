@@ -67,9 +67,9 @@ Tags CopiedTags(Drawing& drawing, const ForeignEntity& entity, const BlockImpl& 
   const Tags& from = entity.tags;
   std::map<std::string, std::string> renamed;
   for (const Tag& tag : from) {
-    if (tag.code == 5) renamed.emplace(tag.value, HandleText(drawing.AllocateHandle()));
+    if (tag.code == 5) renamed.emplace(tag.value, dxf::HandleText(drawing.AllocateHandle()));
   }
-  if (const std::string* block = BlockOwner(from)) renamed.emplace(*block, HandleText(owner.recordHandle));
+  if (const std::string* block = BlockOwner(from)) renamed.emplace(*block, dxf::HandleText(owner.recordHandle));
   Tags tags;
   bool main = true;
   for (const auto& [begin, end] : Parts(from)) {
@@ -77,7 +77,7 @@ Tags CopiedTags(Drawing& drawing, const ForeignEntity& entity, const BlockImpl& 
       Tag tag = from[i];
       if (tag.code == 67) continue;
       if (tag.code == 5) tag.value = renamed.at(tag.value);
-      if (tag.code == 5 && main && handle == 0) handle = ParseHandle(tag.value);
+      if (tag.code == 5 && main && handle == 0) handle = dxf::ParseHandle(tag.value);
       if (tag.code == 330) tag.value = renamed.at(tag.value);
       tags.push_back(tag);
       if (tag.code == 100 && tag.value == "AcDbEntity" && owner.IsPaperSpace()) tags.push_back({67, "1"});

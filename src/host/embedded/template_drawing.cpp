@@ -12,9 +12,9 @@ namespace bexel::host::embedded {
 namespace {
 
 Tag T(int code, std::string value) { return {code, std::move(value)}; }
-Tag N(int code, double value) { return {code, NumberText(value)}; }
+Tag N(int code, double value) { return {code, dxf::NumberText(value)}; }
 Tag I(int code, long value) { return {code, std::to_string(value)}; }
-Tag H(int code, Handle handle) { return {code, HandleText(handle)}; }
+Tag H(int code, Handle handle) { return {code, dxf::HandleText(handle)}; }
 
 struct LayerRow {
   const char* name;
