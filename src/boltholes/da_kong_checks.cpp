@@ -1,6 +1,6 @@
 // The check tables of the bolt-hole dialog and the rules they use. Messages are the dialog's
 // own texts; "{...}" placeholders are filled from what the failed rule compared.
-#include "boltholes/dakong_checks.h"
+#include "boltholes/da_kong_checks.h"
 
 #include <cfloat>
 #include <cmath>

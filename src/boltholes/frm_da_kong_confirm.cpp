@@ -1,6 +1,6 @@
 // The ways out of the bolt-hole dialog: confirm (the checks in order, the record, the settings
 // file, the result), cancel and the close box, and the help box.
-#include "boltholes/dakong_checks.h"
+#include "boltholes/da_kong_checks.h"
 #include "boltholes/frm_da_kong.h"
 #include "boltholes/plate_specs.h"
 #include "common/numbers.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "boltholes/capacity.h"
-#include "boltholes/dakong_checks.h"
+#include "boltholes/da_kong_checks.h"
 #include "boltholes/frm_da_kong.h"
 #include "boltholes/plate_specs.h"
 #include "common/numbers.h"

@@ -5,7 +5,7 @@
 
 #include "boltholes/bolt_record.h"
 
-#include "dakong_fixture.h"
+#include "da_kong_fixture.h"
 #include "session/session.h"
 
 namespace bexel::boltholes::testing {

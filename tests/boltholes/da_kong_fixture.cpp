@@ -1,4 +1,4 @@
-#include "dakong_fixture.h"
+#include "da_kong_fixture.h"
 
 #include "boltholes/bolt_record.h"
 #include "common/data_file.h"

@@ -1,7 +1,7 @@
 // The live labels as the user types: sums, overhangs h1 and h2 by position, the capacity
 // figures (the default splice's P 225 kN, Nv 1782.0, M0 675.0, M1 1057.5) and when they are
 // not refreshed; joint type, position and stiffener switches.
-#include "dakong_fixture.h"
+#include "da_kong_fixture.h"
 
 namespace bexel::boltholes::testing {
 namespace {

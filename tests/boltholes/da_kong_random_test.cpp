@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "boltholes/bolt_record.h"
-#include "boltholes/dakong_checks.h"
+#include "boltholes/da_kong_checks.h"
 #include "boltholes/frm_da_kong.h"
 #include "common/data_file.h"
 #include "common/error.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "boltholes/bolt_record.h"
-#include "dakong_fixture.h"
+#include "da_kong_fixture.h"
 #include "session/session.h"
 
 namespace bexel::boltholes::testing {
