@@ -1,10 +1,5 @@
 #include "host/embedded/dxf_reader.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +11,7 @@
 #include <unordered_set>
 
 #include "common/error.h"
+#include "common/mapped_file.h"
 #include "dxf/tags.h"
 #include "dxf/text_check.h"
 #include "dxf/tokens.h"
@@ -701,84 +697,19 @@ class Reader {
   std::unordered_map<const BlockImpl*, std::size_t> pendingIndex_;
 };
 
-// The bytes of a file: mapped when it can be, else read.
-class FileBytes {
- public:
-  explicit FileBytes(const std::filesystem::path& file) {
-    fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) Fail(file, errno);
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) Fail(file, errno);
-    if (S_ISDIR(status.st_mode)) Refuse("无法读取图形文件" + Quoted(file.string()) + "：这是一个文件夹，不是 DXF 文件");
-    if (!S_ISREG(status.st_mode)) Refuse("无法读取图形文件" + Quoted(file.string()) + "：这不是普通文件");
-    size_ = static_cast<std::size_t>(status.st_size);
-    if (size_ == 0) return;
-    void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);
-    if (mapped != MAP_FAILED) {
-      ::madvise(mapped, size_, MADV_SEQUENTIAL);
-      data_ = static_cast<const char*>(mapped);
-      mapped_ = true;
-      return;
-    }
-    copy_.resize(size_);
-    std::size_t done = 0;
-    while (done < size_) {
-      const ssize_t n = ::read(fd_, copy_.data() + done, size_ - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) Fail(file, errno);
-      if (n == 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    copy_.resize(done);
-    size_ = done;
-    data_ = copy_.data();
-  }
-  ~FileBytes() {
-    if (mapped_) ::munmap(const_cast<char*>(data_), size_);
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileBytes(const FileBytes&) = delete;
-  FileBytes& operator=(const FileBytes&) = delete;
-  std::string_view bytes() const { return {data_, size_}; }
-  // The mapped pages before `upTo` leave memory; read again from the file when touched.
-  void Release(const char* upTo) const {
-    if (!mapped_) return;
-    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t length = static_cast<std::size_t>(upTo - data_) / page * page;
-    if (length > 0) ::madvise(const_cast<char*>(data_), length, MADV_DONTNEED);
-  }
-
- private:
-  [[noreturn]] void Fail(const std::filesystem::path& file, int error) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    Refuse("无法打开图形文件" + Quoted(file.string()) + "：" + SystemReason(error));
-  }
-  int fd_ = -1;
-  const char* data_ = nullptr;
-  std::size_t size_ = 0;
-  bool mapped_ = false;
-  std::string copy_;
-};
-
-}  // namespace
-
-std::string SystemReason(int error) {
-  switch (error) {
-    case ENOENT: return "文件或文件夹不存在";
-    case EACCES:
-    case EPERM: return "没有权限";
-    case ENOSPC: return "磁盘空间不足";
-    case EDQUOT: return "超出磁盘配额";
-    case EROFS: return "文件系统是只读的";
-    case EFBIG: return "文件超出了允许的大小";
-    case EISDIR: return "这是一个文件夹";
-    case ENOTDIR: return "路径中有一部分不是文件夹";
-    case ENAMETOOLONG: return "文件名太长";
-    case EIO: return "输入输出错误";
-    default: return std::strerror(error);
+// The file's bytes, or the refusal that says why they cannot be had.
+void CheckOpened(const MappedFile& bytes, const std::filesystem::path& file) {
+  switch (bytes.problem()) {
+    case MappedFile::Problem::None: return;
+    case MappedFile::Problem::IsFolder:
+      Refuse("无法读取图形文件" + Quoted(file.string()) + "：这是一个文件夹，不是 DXF 文件");
+    case MappedFile::Problem::NotPlainFile: Refuse("无法读取图形文件" + Quoted(file.string()) + "：这不是普通文件");
+    case MappedFile::Problem::CannotOpen:
+      Refuse("无法打开图形文件" + Quoted(file.string()) + "：" + SystemReason(bytes.systemError()));
   }
 }
+
+}  // namespace
 
 std::shared_ptr<Drawing> ReadDxf(std::string_view bytes) {
   if (bytes.empty()) BadFile("文件是空的");
@@ -786,7 +717,8 @@ std::shared_ptr<Drawing> ReadDxf(std::string_view bytes) {
 }
 
 std::shared_ptr<Drawing> ReadDxfFile(const std::filesystem::path& file) {
-  FileBytes bytes(file);
+  const MappedFile bytes(file);
+  CheckOpened(bytes, file);
   try {
     if (bytes.bytes().empty()) BadFile("文件是空的");
     // The file's pages are let go behind the reader, so that a large drawing is not held in

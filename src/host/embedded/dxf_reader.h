@@ -17,7 +17,4 @@ std::shared_ptr<Drawing> ReadDxf(std::string_view bytes);
 // load messages (see Drawing::loadMessages).
 std::shared_ptr<Drawing> ReadDxfFile(const std::filesystem::path& file);
 
-// The system's reason for a failed file operation (errno), in words a user reads.
-std::string SystemReason(int error);
-
 }  // namespace bexel::host::embedded

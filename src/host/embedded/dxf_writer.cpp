@@ -10,11 +10,11 @@
 #include <functional>
 
 #include "common/error.h"
+#include "common/mapped_file.h"
 #include "dxf/tokens.h"
 #include "host/embedded/block.h"
 #include "host/embedded/drawing.h"
 #include "host/embedded/dxf_entity_writer.h"
-#include "host/embedded/dxf_reader.h"
 
 namespace bexel::host::embedded {
 
