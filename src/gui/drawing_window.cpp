@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -22,8 +21,6 @@
 namespace bexel::gui {
 namespace {
 
-// How often the window looks whether the drawing changed (a dialog drawing a preview).
-constexpr int kPollMilliseconds = 150;
 constexpr const char* kDrawingFilter = "图形 (*.dxf)";
 
 QIcon SwatchOf(viewer::Rgb color) {
@@ -44,8 +41,7 @@ DrawingWindow::DrawingWindow(forms::Ui& ui, QWidget* parent)
       layers_(new QListWidget),
       toolbar_(new QToolBar),
       coordinates_(new QLabel),
-      snapState_(new QLabel),
-      poll_(new QTimer(this)) {
+      snapState_(new QLabel) {
   // The picker's scene is the one the view shows: brought up to date first.
   picker_ = std::make_unique<WindowPicker>(*view_, *line_, [this]() -> const viewer::Scene& {
     Refresh();
@@ -89,15 +85,14 @@ DrawingWindow::DrawingWindow(forms::Ui& ui, QWidget* parent)
   view_->SetSnap(true);
   snapState_->setText(ToQString("对象捕捉 开 (F3)"));
 
-  QObject::connect(poll_, &QTimer::timeout, this, [this] { Refresh(); });
-  poll_->start(kPollMilliseconds);
+  session_->SetChangeNotice([this] { RefreshSoon(); });
   resize(1200, 800);
   Refresh();
   line_->input().setFocus();
 }
 
 DrawingWindow::~DrawingWindow() {
-  poll_->stop();
+  session_->SetChangeNotice(nullptr);
   view_->SetScene(nullptr, false);
 }
 
@@ -124,6 +119,18 @@ void DrawingWindow::Enter(const std::string& text) {
   picker_->CommandStarted();
   session_->Execute(text);
   Refresh();
+}
+
+void DrawingWindow::RefreshSoon() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        refreshPending_ = false;
+        Refresh();
+      },
+      Qt::QueuedConnection);
 }
 
 void DrawingWindow::Refresh() {

@@ -15,7 +15,6 @@
 
 class QLabel;
 class QListWidget;
-class QTimer;
 class QToolBar;
 
 namespace bexel::gui {
@@ -35,7 +34,8 @@ class DrawingWindow : public QMainWindow, public viewer::SessionShell {
   // Runs a line as if typed on the command line and Enter pressed.
   void Enter(const std::string& line);
   // Shows what the drawing and the host hold now: the scene when it changed, the layers, the
-  // title, the tool bar. Runs on a timer as well, so that what a dialog draws shows behind it.
+  // title, the tool bar. Runs after every command and pick, and soon after each change of the
+  // drawing, so that what a dialog draws shows behind it.
   void Refresh();
 
   void ZoomExtents() override;
@@ -49,6 +49,8 @@ class DrawingWindow : public QMainWindow, public viewer::SessionShell {
   void BuildToolbar();
   void FillLayers();
   void ToggleSnap();
+  // One refresh when the event loop next runs, however many changes come before it.
+  void RefreshSoon();
 
   DrawingView* view_;
   CommandLineWidget* line_;
@@ -56,7 +58,7 @@ class DrawingWindow : public QMainWindow, public viewer::SessionShell {
   QToolBar* toolbar_;
   QLabel* coordinates_;
   QLabel* snapState_;
-  QTimer* poll_;
+  bool refreshPending_ = false;
   std::unique_ptr<WindowPicker> picker_;
   std::unique_ptr<viewer::DrawingSession> session_;
 };

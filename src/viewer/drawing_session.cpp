@@ -44,6 +44,7 @@ DrawingSession::DrawingSession(forms::Ui& ui, loader::Picker& picker, SessionShe
 }
 
 DrawingSession::~DrawingSession() {
+  if (const auto watched = watched_.lock()) watched->SetChangeNotice(nullptr);
   if (session::Session().gRegistry == &application_->registry()) session::Session().gRegistry = nullptr;
   if (session::Session().gDesktop == application_->desktop().get()) session::Session().gDesktop = nullptr;
 }
@@ -58,6 +59,7 @@ void DrawingSession::Adopt(const std::shared_ptr<host::embedded::DocumentImpl>& 
   undo_.Clear();
   modified_ = false;
   ++generation_;
+  Watch();
 }
 
 bool DrawingSession::Open(const std::filesystem::path& file, std::string* problem) {
@@ -167,6 +169,7 @@ void DrawingSession::Undo() {
   }
   modified_ = true;
   ++generation_;
+  Watch();
   picker_.Print("已放弃上一个命令");
 }
 
@@ -213,13 +216,26 @@ bool DrawingSession::ToolbarVisible() const {
 
 DrawingSession::Fingerprint DrawingSession::Current() const {
   const auto& drawing = *application_->Active()->drawing();
-  Fingerprint print{application_->Active().get(), &drawing,   drawing.NextHandle(), 0,
-                    drawing.Blocks().size(),      generation_};
-  for (const auto& block : drawing.Blocks()) print.entities += block->Entities().size();
-  return print;
+  return {application_->Active().get(), &drawing, drawing.Revision(), generation_};
+}
+
+void DrawingSession::SetChangeNotice(std::function<void()> notice) {
+  changeNotice_ = std::move(notice);
+  if (const auto watched = watched_.lock()) watched->SetChangeNotice(changeNotice_);
+  Watch();
+}
+
+void DrawingSession::Watch() {
+  const std::shared_ptr<host::embedded::Drawing>& drawing = document().drawing();
+  const auto watched = watched_.lock();
+  if (watched == drawing) return;
+  if (watched) watched->SetChangeNotice(nullptr);
+  watched_ = drawing;
+  if (drawing) drawing->SetChangeNotice(changeNotice_);
 }
 
 const Scene& DrawingSession::CurrentScene(bool* changed) {
+  Watch();
   const Fingerprint now = Current();
   const bool rebuild = !built_ || !(*built_ == now);
   if (rebuild) {

@@ -54,6 +54,10 @@ class DrawingSession {
   // The scene of the drawing as it is now: rebuilt when the drawing changed since it was last
   // asked for (`changed` tells whether it was).
   const Scene& CurrentScene(bool* changed = nullptr);
+  // Called at every change of the drawing shown, as it happens (a dialog drawing its preview
+  // while the user works in it), so that the window redraws without asking again and again.
+  // The notice must not change the drawing; it follows the drawing through NEW, OPEN and UNDO.
+  void SetChangeNotice(std::function<void()> notice);
   // Switches a layer of the scene on or off in the window (the drawing keeps its own setting).
   void SetLayerOn(std::uint32_t layer, bool on);
 
@@ -71,13 +75,13 @@ class DrawingSession {
   struct Fingerprint {
     const void* document = nullptr;
     const void* drawing = nullptr;
-    std::uint64_t nextHandle = 0;
-    std::size_t entities = 0;
-    std::size_t blocks = 0;
+    std::uint64_t revision = 0;
     long generation = 0;
     friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
   };
   Fingerprint Current() const;
+  // Puts the change notice on the drawing now shown (and takes it off the one before).
+  void Watch();
   void Adopt(const std::shared_ptr<host::embedded::DocumentImpl>& previous);
   void RunHostCommand(const loader::CommandRow& row);
   bool RunWindowCommand(const TypedCommand& command);
@@ -95,7 +99,9 @@ class DrawingSession {
   std::function<host::embedded::View()> viewSource_;
   bool running_ = false;
   bool modified_ = false;
-  long generation_ = 0;  // counts changes the fingerprint cannot see (undo, commands)
+  long generation_ = 0;  // counts changes of the session (a drawing adopted, undo)
+  std::function<void()> changeNotice_;
+  std::weak_ptr<host::embedded::Drawing> watched_;
   Scene scene_;
   std::optional<Fingerprint> built_;
 };

@@ -162,5 +162,30 @@ TEST_F(DrawingSessionTest, TheSceneIsRebuiltWhenTheDrawingChangesAndKeepsLayersS
   EXPECT_FALSE(scene.layers[layer].on);
 }
 
+TEST_F(DrawingSessionTest, AChangedPropertyRebuildsTheSceneAndEveryChangeIsNoticed) {
+  int notices = 0;
+  session_.SetChangeNotice([&notices] { ++notices; });
+  auto line = session_.document().ModelSpace()->AddLine({0, 0, 0}, {10, 0, 0});
+  EXPECT_EQ(notices, 1);
+  bool changed = false;
+  session_.CurrentScene(&changed);
+  EXPECT_TRUE(changed);
+  line->SetColor(1);  // the same entities and handles: only the revision tells
+  EXPECT_EQ(notices, 2);
+  session_.CurrentScene(&changed);
+  EXPECT_TRUE(changed);
+  session_.CurrentScene(&changed);
+  EXPECT_FALSE(changed);
+
+  // The notice follows the drawing shown: a new one notices, the one before no longer does.
+  const auto before = session_.document().drawing();
+  session_.Execute("NEW");
+  notices = 0;
+  session_.document().ModelSpace()->AddLine({0, 0, 0}, {5, 5, 0});
+  EXPECT_EQ(notices, 1);
+  before->NoteChange();
+  EXPECT_EQ(notices, 1);
+}
+
 }  // namespace
 }  // namespace bexel::viewer

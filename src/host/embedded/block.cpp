@@ -69,6 +69,7 @@ void BlockImpl::Delete() {
 void BlockImpl::Append(std::shared_ptr<DrawingEntity> entity) {
   entity->AttachTo(this);
   entities_.push_back(std::move(entity));
+  if (drawing_ != nullptr) drawing_->NoteChange();
 }
 
 void BlockImpl::Remove(DrawingEntity& entity) {
@@ -76,6 +77,7 @@ void BlockImpl::Remove(DrawingEntity& entity) {
   if (found == entities_.rend()) return;
   entity.Detach();
   entities_.erase(std::next(found).base());
+  if (drawing_ != nullptr) drawing_->NoteChange();
 }
 
 void BlockImpl::Orphan() {

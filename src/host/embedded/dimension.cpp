@@ -22,6 +22,7 @@ std::string DimensionImpl<I>::StyleName() const {
 template <class I>
 void DimensionImpl<I>::SetStyleName(const std::string& style) {
   data.style = this->drawing().CheckDimStyle(style).name;
+  this->NoteChange();
 }
 template <class I>
 double DimensionImpl<I>::ScaleFactor() const {
@@ -33,6 +34,7 @@ void DimensionImpl<I>::SetScaleFactor(double scale) {
   // 0 is the host's "work the scale out from the layout"; in model space it draws at 1.
   if (!std::isfinite(scale) || scale < 0) Refuse("比例因子无效：不能为负");
   data.scale = scale;
+  this->NoteChange();
 }
 template <class I>
 double DimensionImpl<I>::LinearScaleFactor() const {
@@ -44,6 +46,7 @@ void DimensionImpl<I>::SetLinearScaleFactor(double factor) {
   this->CheckAlive();
   if (!std::isfinite(factor) || factor <= 0) Refuse("线性比例因子无效：必须大于零");
   data.linearScale = factor;
+  this->NoteChange();
 }
 template <class I>
 host::Coordinates DimensionImpl<I>::TextPosition() const {
@@ -54,6 +57,7 @@ template <class I>
 void DimensionImpl<I>::SetTextPosition(const host::Coordinates& point) {
   this->CheckAlive();
   data.textPosition = ToPoint(point);
+  this->NoteChange();
 }
 template <class I>
 host::Coordinates DimensionImpl<I>::ExtLine1Point() const {

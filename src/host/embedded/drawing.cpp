@@ -119,6 +119,7 @@ void Drawing::AddTableRecord(std::string_view type, TableRecord record) {
   NoteHandle(record.handle);
   NoteRecord(type, record);
   table->records.push_back(std::move(record));
+  NoteChange();
 }
 
 TextStyleInfo Drawing::ParseTextStyle(const TableRecord& record, const Drawing& drawing) {
@@ -246,6 +247,7 @@ void Drawing::AddBlock(std::shared_ptr<BlockImpl> block) {
   NoteHandle(block->recordHandle);
   blockNames_[UpperAscii(block->Name())] = block;
   blocks_.push_back(std::move(block));
+  NoteChange();
 }
 
 void Drawing::RemoveBlock(const BlockImpl& block) {
@@ -253,16 +255,18 @@ void Drawing::RemoveBlock(const BlockImpl& block) {
   if (found == blocks_.end()) return;
   blockNames_.erase(UpperAscii(block.Name()));
   blocks_.erase(found);
+  NoteChange();
 }
 
 void Drawing::RemoveBlocks(const std::set<std::string>& upperNames) {
-  std::erase_if(blocks_, [&](const std::shared_ptr<BlockImpl>& block) {
+  const std::size_t removed = std::erase_if(blocks_, [&](const std::shared_ptr<BlockImpl>& block) {
     const std::string key = UpperAscii(block->Name());
     if (upperNames.count(key) == 0 || block->IsLayout()) return false;
     blockNames_.erase(key);
     block->Orphan();
     return true;
   });
+  if (removed > 0) NoteChange();
 }
 
 std::string Drawing::FreeBlockName(std::string_view prefix) const {

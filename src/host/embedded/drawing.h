@@ -4,6 +4,7 @@
 // tags of their records, so that whatever a drawing made elsewhere holds is written back as it
 // was read; entities of the kinds the host knows are objects (see entity.h).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -142,6 +143,17 @@ class Drawing {
   // A block name not yet used: prefix followed by the first free number from 0.
   std::string FreeBlockName(std::string_view prefix) const;
 
+  // The drawing's revision: it goes up with every change made through the model (an entity
+  // added, changed or deleted, a block or a table record added or removed), so that a view
+  // redraws after a change and only then. The change notice, when one is set, is called at
+  // each change; it must not change the drawing.
+  std::uint64_t Revision() const { return revision_; }
+  void NoteChange() {
+    ++revision_;
+    if (changeNotice_) changeNotice_();
+  }
+  void SetChangeNotice(std::function<void()> notice) { changeNotice_ = std::move(notice); }
+
   // The name as its entities share it: the same text gives the same shared copy (names used
   // lately are remembered).
   SharedName Shared(std::string text);
@@ -153,6 +165,8 @@ class Drawing {
   void NoteRecord(std::string_view type, const TableRecord& record);
 
   Handle nextHandle_ = 0x20;
+  std::uint64_t revision_ = 0;
+  std::function<void()> changeNotice_;
   std::vector<std::shared_ptr<BlockImpl>> blocks_;
   // Keyed by upper-case name.
   NameTable<std::string> layers_;     // -> name

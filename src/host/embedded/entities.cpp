@@ -46,6 +46,7 @@ void PolylineImpl::SetConstantWidth(double width) {
   CheckAlive();
   if (!std::isfinite(width) || width < 0) Refuse("线宽无效：全局宽度不能为负");
   data.constantWidth = width;
+  NoteChange();
 }
 bool PolylineImpl::Closed() const {
   CheckAlive();
@@ -54,6 +55,7 @@ bool PolylineImpl::Closed() const {
 void PolylineImpl::SetClosed(bool closed) {
   CheckAlive();
   data.closed = closed;
+  NoteChange();
 }
 void PolylineImpl::ExtentPoints(std::vector<Point3>& points) const {
   points.insert(points.end(), data.vertices.begin(), data.vertices.end());

@@ -21,6 +21,10 @@ void DrawingEntity::CheckAlive() const {
   if (!Alive()) Refuse("对象已被删除");
 }
 
+void DrawingEntity::NoteChange() const {
+  if (drawing_ != nullptr) drawing_->NoteChange();
+}
+
 void DrawingEntity::EraseFromOwner() {
   BlockImpl* owner = owner_;
   owner->Remove(*this);

@@ -90,6 +90,8 @@ class DrawingEntity : public std::enable_shared_from_this<DrawingEntity> {
 
  protected:
   void CheckAlive() const;
+  // Called after a property changed: the drawing's revision goes up.
+  void NoteChange() const;
   void EraseFromOwner();
   SharedName CheckedLayer(const std::string& name) const;
   SharedName CheckedLinetype(const std::string& name) const;
@@ -145,7 +147,10 @@ class EntityImpl : public I, public DrawingEntity {
     CheckAlive();
     return common.layer.str();
   }
-  void SetLayer(const std::string& layer) override { common.layer = CheckedLayer(layer); }
+  void SetLayer(const std::string& layer) override {
+    common.layer = CheckedLayer(layer);
+    NoteChange();
+  }
   int Color() const override {
     CheckAlive();
     return common.color;
@@ -153,12 +158,16 @@ class EntityImpl : public I, public DrawingEntity {
   void SetColor(int color) override {
     CheckAlive();
     common.color = CheckColor(color);
+    NoteChange();
   }
   std::string Linetype() const override {
     CheckAlive();
     return common.linetype.str();
   }
-  void SetLinetype(const std::string& linetype) override { common.linetype = CheckedLinetype(linetype); }
+  void SetLinetype(const std::string& linetype) override {
+    common.linetype = CheckedLinetype(linetype);
+    NoteChange();
+  }
   int Lineweight() const override {
     CheckAlive();
     return common.lineweight;
@@ -166,6 +175,7 @@ class EntityImpl : public I, public DrawingEntity {
   void SetLineweight(int lineweight) override {
     CheckAlive();
     common.lineweight = CheckLineweight(lineweight);
+    NoteChange();
   }
 
   std::vector<std::string> GetXData(const std::string& appName) const override {
@@ -174,6 +184,7 @@ class EntityImpl : public I, public DrawingEntity {
   }
   void SetXData(const std::string& appName, const std::vector<std::string>& texts) override {
     ReplaceXData(drawing(), common.xdata.items(), appName, texts);
+    NoteChange();
   }
 
   void Delete() override {
@@ -191,6 +202,7 @@ class EntityImpl : public I, public DrawingEntity {
     CheckAlive();
     Point3 base = ToPoint(basePoint);
     ScaleBy(base, CheckPositive(scaleFactor, "比例因子"));
+    NoteChange();
   }
 
  protected:

@@ -30,6 +30,7 @@ std::string TextImpl::TextString() const {
 void TextImpl::SetTextString(const std::string& text) {
   CheckAlive();
   data.text = CheckTextString(text);
+  NoteChange();
 }
 double TextImpl::Height() const {
   CheckAlive();
@@ -38,6 +39,7 @@ double TextImpl::Height() const {
 void TextImpl::SetHeight(double height) {
   CheckAlive();
   data.height = CheckPositive(height, "文字高度");
+  NoteChange();
 }
 double TextImpl::ScaleFactor() const {
   CheckAlive();
@@ -46,6 +48,7 @@ double TextImpl::ScaleFactor() const {
 void TextImpl::SetScaleFactor(double factor) {
   CheckAlive();
   data.widthFactor = CheckPositive(factor, "宽度因子");
+  NoteChange();
 }
 double TextImpl::Rotation() const {
   CheckAlive();
@@ -54,12 +57,16 @@ double TextImpl::Rotation() const {
 void TextImpl::SetRotation(double radians) {
   CheckAlive();
   data.rotation = TextRotation(radians);
+  NoteChange();
 }
 std::string TextImpl::StyleName() const {
   CheckAlive();
   return data.style;
 }
-void TextImpl::SetStyleName(const std::string& style) { data.style = drawing().CheckTextStyle(style).name; }
+void TextImpl::SetStyleName(const std::string& style) {
+  data.style = drawing().CheckTextStyle(style).name;
+  NoteChange();
+}
 int TextImpl::Alignment() const {
   CheckAlive();
   return data.alignment;
@@ -71,6 +78,7 @@ void TextImpl::SetAlignment(int alignment) {
   if (data.alignment == kAlignmentLeft && alignment != kAlignmentLeft) data.alignmentPoint = data.insertion;
   if (data.alignment != kAlignmentLeft && alignment == kAlignmentLeft) data.insertion = InsertionOf(drawing(), data);
   data.alignment = alignment;
+  NoteChange();
 }
 
 host::Coordinates TextImpl::InsertionPoint() const { return ToCoordinates(InsertionOf(drawing(), data)); }
@@ -85,6 +93,7 @@ void TextImpl::SetTextAlignmentPoint(const host::Coordinates& point) {
   Point3 p = ToPoint(point);
   if (data.alignment == kAlignmentLeft) Refuse("左对齐的文字没有对齐点，请先设置对齐方式");
   data.alignmentPoint = p;
+  NoteChange();
 }
 
 std::optional<host::TrueColor> TextImpl::TrueColor() const {
@@ -94,6 +103,7 @@ std::optional<host::TrueColor> TextImpl::TrueColor() const {
 void TextImpl::SetTrueColor(const host::TrueColor& color) {
   CheckAlive();
   data.trueColor = color;
+  NoteChange();
 }
 
 void TextImpl::ExtentPoints(std::vector<Point3>& points) const {
