@@ -27,13 +27,13 @@ struct LineStyle {
   int colour;
 };
 
-constexpr LineStyle StyleOf(preview::Colour colour) {
+constexpr LineStyle StyleOf(member::Colour colour) {
   switch (colour) {
-    case preview::Colour::White: return {kOutlineLayer, 256};
-    case preview::Colour::Green: return {kInnerLayer, 3};
-    case preview::Colour::Magenta: return {kInnerLayer, 6};
-    case preview::Colour::Yellow: return {kInnerLayer, 2};
-    case preview::Colour::Cyan: return {kInnerLayer, 4};
+    case member::Colour::White: return {kOutlineLayer, 256};
+    case member::Colour::Green: return {kInnerLayer, 3};
+    case member::Colour::Magenta: return {kInnerLayer, 6};
+    case member::Colour::Yellow: return {kInnerLayer, 2};
+    case member::Colour::Cyan: return {kInnerLayer, 4};
   }
   return {kOutlineLayer, 256};
 }

@@ -103,7 +103,7 @@ DetailDrawing LayOutDetail(const DetailOrder& order, const PartsList& list, Poin
   detail.height = corner.y - bottom;
   if (order.labelTotalWeight) {
     // The figures of the dialog's labels: the single weight with two decimals, the total with one.
-    const preview::WeightLabels labels = preview::WeightTexts(list.totalKg, 1, std::to_string(order.count));
+    const member::WeightLabels labels = member::WeightTexts(list.totalKg, 1, std::to_string(order.count));
     const std::string total = "总重：" + labels.single + " × " + std::to_string(order.count) + " = " + labels.all;
     const double width = TextWidth(total, h);
     text(total, {corner.x + width / 2, bottom - kTitleGap * h});

@@ -48,10 +48,10 @@ int IntegerIf(const Fields& f, std::size_t index, bool available) {
   return available ? Integer(f, index) : CInt(NumberIf(f, index, false));
 }
 
-preview::RibPattern Ribs(const Fields& f, std::size_t index) {
+member::RibPattern Ribs(const Fields& f, std::size_t index) {
   const int position = Integer(f, index);
   if (position < 0 || position > 3) BadField(index, f[index]);
-  return static_cast<preview::RibPattern>(position);
+  return static_cast<member::RibPattern>(position);
 }
 
 // Which end-plate inputs the type leaves available: the gable column has no plate widths; at
@@ -63,8 +63,8 @@ struct PlateInputs {
   bool slope = true;
 };
 
-preview::EndPlate Plate(const Fields& f, PlateInputs available, std::size_t extension, std::size_t width,
-                        std::size_t thickness, std::size_t slope, std::size_t inset, std::size_t ribs) {
+member::EndPlate Plate(const Fields& f, PlateInputs available, std::size_t extension, std::size_t width,
+                       std::size_t thickness, std::size_t slope, std::size_t inset, std::size_t ribs) {
   return {.extension = IntegerIf(f, extension, available.extension),
           .width = IntegerIf(f, width, available.width),
           .thickness = Integer(f, thickness),
@@ -73,8 +73,8 @@ preview::EndPlate Plate(const Fields& f, PlateInputs available, std::size_t exte
           .ribs = Ribs(f, ribs)};
 }
 
-preview::Connection Joint(const Fields& f, bool on, std::size_t first, bool hangAvailable, std::size_t hangLength) {
-  preview::Connection c;
+member::Connection Joint(const Fields& f, bool on, std::size_t first, bool hangAvailable, std::size_t hangLength) {
+  member::Connection c;
   c.on = on;
   if (!on) return c;
   c.beamHeight = Integer(f, first);
@@ -90,7 +90,7 @@ int Factor(const Fields& f, bool available, std::size_t box, std::size_t factor)
   return available && Checked(f, box) ? Integer(f, factor) : 0;
 }
 
-void ReadSection(const Fields& f, int type, preview::MemberParameters& p) {
+void ReadSection(const Fields& f, int type, member::MemberParameters& p) {
   const bool pairs = type != kGableColumn;  // the second-value boxes are available
   p.h1 = Integer(f, kHeight1);
   p.h2 = pairs && Checked(f, kTaperedDepth) ? Integer(f, kHeight2) : p.h1;
@@ -101,7 +101,7 @@ void ReadSection(const Fields& f, int type, preview::MemberParameters& p) {
   p.tf2 = pairs && Checked(f, kTwoFlanges) ? Integer(f, kFlange2) : p.tf1;
 }
 
-void ReadConnections(const Fields& f, int type, preview::MemberParameters& p) {
+void ReadConnections(const Fields& f, int type, member::MemberParameters& p) {
   const bool column = type == kColumn;
   const bool leftOn = column && Checked(f, kLeftJoint);
   const bool rightOn = (column && Checked(f, kRightJoint)) || type == kColumnBeam;
@@ -133,17 +133,17 @@ MemberOrder MemberFromResult(const Fields& f) {
   order.specText = f[kSpecName];
   const int type = Integer(f, kMemberType);
   if (!IsMemberType(type)) BadField(kMemberType, f[kMemberType]);
-  preview::MemberParameters& p = order.params;
-  p.type = static_cast<preview::MemberType>(type);
+  member::MemberParameters& p = order.params;
+  p.type = static_cast<member::MemberType>(type);
   ReadSection(f, type, p);
 
   order.slopeText = Trim(f[kSlope]);
   if (type == kGableColumn) {
-    p.angle = preview::KeptSlopeAngle(order.slopeText, Checked(f, kFixedSlope));
+    p.angle = member::KeptSlopeAngle(order.slopeText, Checked(f, kFixedSlope));
     order.slopeFixed = Checked(f, kFixedSlope) && SlopeRulePasses(SlopeRule::Beam, order.slopeText);
   } else {
     order.slopeFixed = Checked(f, kFixedSlope);
-    p.angle = preview::MemberAngle(order.slopeText, order.slopeFixed);
+    p.angle = member::MemberAngle(order.slopeText, order.slopeFixed);
   }
   order.lengthFixed = Checked(f, kFixedLength);
   p.length = order.lengthFixed ? Number(f, kLength) : kDefaultLength;

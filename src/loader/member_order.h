@@ -40,11 +40,11 @@ struct DetailOrder {
 
 struct MemberOrder {
   std::string specText;  // field 0, as the dialog built it
-  preview::MemberParameters params;
+  member::MemberParameters params;
   bool slopeFixed = false;   // the slope box was checked (and, for a gable column, its text a slope)
   std::string slopeText;     // the slope as typed ("10", "90度")
   bool lengthFixed = false;  // chkDingChang: otherwise the user picks the end point
-  preview::SectionLabelInputs label;
+  member::SectionLabelInputs label;
   bool block = false;           // chkBlock: the member as one block
   bool dimensionSlope = false;  // field 57
   DetailOrder detail;

@@ -49,7 +49,7 @@ std::string Millimetres(double value) { return std::to_string(std::lround(value)
 
 }  // namespace
 
-std::string PlateSizeText(const preview::PartSize& size) {
+std::string PlateSizeText(const member::PartSize& size) {
   std::string text = "-" + Millimetres(size.thickness) + "x" + Millimetres(size.width);
   if (size.width2 > 0) text += "~" + Millimetres(size.width2);
   text += "x" + Millimetres(size.length);
@@ -57,14 +57,14 @@ std::string PlateSizeText(const preview::PartSize& size) {
   return text;
 }
 
-PartsList ListParts(const preview::MemberParameters& p, bool numbered, int firstNumber) {
-  preview::MemberWeights weights = preview::ComputeWeights(p, {0, 0});
+PartsList ListParts(const member::MemberParameters& p, bool numbered, int firstNumber) {
+  member::MemberWeights weights = member::ComputeWeights(p, {0, 0});
   std::stable_sort(weights.terms.begin(), weights.terms.end(),
                    [](const auto& a, const auto& b) { return Rank(a.name) < Rank(b.name); });
   PartsList list;
   list.totalKg = weights.total;
   int number = firstNumber;
-  for (const preview::WeightTerm& term : weights.terms) {
+  for (const member::WeightTerm& term : weights.terms) {
     MemberPart part;
     const std::size_t rank = Rank(term.name);
     part.name = rank < kPartNames.size() ? std::string(kPartNames[rank].name) : term.name;
@@ -72,7 +72,7 @@ PartsList ListParts(const preview::MemberParameters& p, bool numbered, int first
     part.size = PlateSizeText(term.size);
     part.pieces = std::max(1, term.size.pieces);
     part.kg = term.kg;
-    part.unitKg = preview::RoundWeight(term.kg / part.pieces);
+    part.unitKg = member::RoundWeight(term.kg / part.pieces);
     list.parts.push_back(std::move(part));
   }
   return list;

@@ -25,9 +25,9 @@ struct PartsList {
 
 // The parts of the member as drawn (full size), numbered from `firstNumber` upwards when
 // `numbered`.
-PartsList ListParts(const preview::MemberParameters& p, bool numbered, int firstNumber);
+PartsList ListParts(const member::MemberParameters& p, bool numbered, int firstNumber);
 
 // "-t x w x l" in whole millimetres, the way a plate is written on a drawing.
-std::string PlateSizeText(const preview::PartSize& size);
+std::string PlateSizeText(const member::PartSize& size);
 
 }  // namespace bexel::loader

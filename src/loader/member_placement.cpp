@@ -9,7 +9,7 @@ namespace bexel::loader {
 
 namespace {
 
-bool Vertical(double angle) { return preview::IsQuarterTurn(angle) || preview::IsThreeQuarterTurn(angle); }
+bool Vertical(double angle) { return member::IsQuarterTurn(angle) || member::IsThreeQuarterTurn(angle); }
 
 // The axis length of a length measured along X (or along the axis when there is no slope or
 // the member is vertical).

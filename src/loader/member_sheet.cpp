@@ -46,7 +46,7 @@ Extent ExtentAlong(const MemberSheet& sheet, Point origin, Point direction) {
   return e;
 }
 
-void AddDimensions(MemberSheet& sheet, const preview::MemberElevation& elevation, Point shift, double gap) {
+void AddDimensions(MemberSheet& sheet, const member::MemberElevation& elevation, Point shift, double gap) {
   const double theta = sheet.params.angle;
   const Point along = Direction(theta);
   // The dimension line of the length stands on the side of flange 1 as shown.
@@ -93,7 +93,7 @@ double LabelRotation(double previewRotation) {
 
 MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placement, double dimensionGap) {
   MemberSheet sheet;
-  preview::MemberParameters& p = sheet.params;
+  member::MemberParameters& p = sheet.params;
   p = order.params;
   p.plateMagnification = 0;
   p.flangeMagnification = 0;
@@ -102,20 +102,20 @@ MemberSheet LayOutMember(const MemberOrder& order, const MemberPlacement& placem
 
   // Built without a view, the preview's working-point crosses shrink to nothing and are left
   // out; the end marks take their place.
-  const preview::MemberElevation elevation = preview::BuildElevation(p, {0, 0}, 0);
+  const member::MemberElevation elevation = member::BuildElevation(p, {0, 0}, 0);
   const Point m1 = elevation.Shown(elevation.points.At("M1"));
   const Point m2 = elevation.Shown(elevation.points.At("M2"));
   const Point shift = Minus(placement.start, m1);
-  for (const preview::Segment& s : elevation.segments) {
+  for (const member::Segment& s : elevation.segments) {
     if (s.a == s.b) continue;
     const LineStyle style = StyleOf(s.colour);
     sheet.lines.push_back({Plus(s.a, shift), Plus(s.b, shift), style.layer, style.colour});
   }
   sheet.start = placement.start;
   sheet.end = Plus(m2, shift);
-  if (p.type != preview::MemberType::GableColumn) sheet.marks = {{sheet.start}, {sheet.end}};
+  if (p.type != member::MemberType::GableColumn) sheet.marks = {{sheet.start}, {sheet.end}};
 
-  if (const auto label = preview::PlaceSectionLabel(p, elevation, order.label)) {
+  if (const auto label = member::PlaceSectionLabel(p, elevation, order.label)) {
     sheet.texts.push_back({order.specText, Plus(label->anchor, shift), label->scale * kLabelOutlineHeight,
                            LabelRotation(label->rotation)});
     sheet.labelled = true;

@@ -19,9 +19,9 @@ namespace bexel::loader {
 // drawing's texts, level), marks at the start and end (none for a gable column) and the
 // dimensions.
 struct MemberSheet : Sheet {
-  Point start, end;                  // the working points of end 1 and end 2
-  bool labelled = false;             // texts.front() is the section label
-  preview::MemberParameters params;  // as drawn: placed length and angle, full size
+  Point start, end;                 // the working points of end 1 and end 2
+  bool labelled = false;            // texts.front() is the section label
+  member::MemberParameters params;  // as drawn: placed length and angle, full size
 
   const SheetText* Label() const { return labelled ? &texts.front() : nullptr; }
   // The texts after the label: the slope mark's and the detail drawing's.

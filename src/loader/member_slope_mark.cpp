@@ -17,9 +17,9 @@ constexpr double kOutlineHeight = 100;
 SlopeMarkDrawing LayOutSlopeMark(Point endOneTop, const std::string& slopeText, bool detail, int detailTextHeight) {
   // The integer value of the slope, as the preview takes it.
   const int slope = CInt(ParseNumber(slopeText).value_or(0));
-  const preview::SlopeMark mark = preview::PlaceSlopeMark(endOneTop, slope, detail, detailTextHeight);
+  const member::SlopeMark mark = member::PlaceSlopeMark(endOneTop, slope, detail, detailTextHeight);
   SlopeMarkDrawing drawing;
-  for (const preview::Segment& s : mark.lines) drawing.lines.push_back({s.a, s.b, kTextLayer, 256});
+  for (const member::Segment& s : mark.lines) drawing.lines.push_back({s.a, s.b, kTextLayer, 256});
   drawing.texts.push_back({"1", mark.one.anchor, mark.one.scale * kOutlineHeight, 0});
   drawing.texts.push_back({std::to_string(std::abs(slope)), mark.number.anchor, mark.number.scale * kOutlineHeight, 0});
   return drawing;

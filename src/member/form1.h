@@ -173,7 +173,7 @@ class Form1 : public forms::Dialog {
   SpecSet specs_;
   preview::ViewState view_;
   preview::PreviewOutlines outlines_;
-  preview::NamedPoints previewPoints_;
+  member::NamedPoints previewPoints_;
   bool redrawPassed_ = false;
   std::shared_ptr<host::SelectionSet> specSelection_;
   std::unique_ptr<Inputs> inputs_;

@@ -81,8 +81,8 @@ void Form1::ClearPicture() {
 }
 
 void Form1::DrawMember() {
-  const preview::PreviewOutcome outcome = preview::DrawMemberPreview(Pic(), PreviewInputsOf(*inputs_), view_, outlines_,
-                                                                     preview::HostOutlines(ui(), MessageTitle()));
+  const member::PreviewOutcome outcome = member::DrawMemberPreview(Pic(), PreviewInputsOf(*inputs_), view_, outlines_,
+                                                                   preview::HostOutlines(ui(), MessageTitle()));
   previewPoints_ = outcome.points;
   if (outcome.weights) {
     Get<forms::Label>("lbMeiMi").SetCaption(outcome.weights->perMetre);

@@ -11,10 +11,10 @@
 namespace bexel::member {
 namespace {
 
-using preview::Connection;
-using preview::EndPlate;
-using preview::MemberParameters;
-using preview::RibPattern;
+using member::Connection;
+using member::EndPlate;
+using member::MemberParameters;
+using member::RibPattern;
 
 // The inputs of one end plate and of one connection.
 struct PlateInputs {
@@ -45,7 +45,7 @@ class Reader {
 
   // The second value of a pair while its box is checked and its input available.
   int Second(int first, std::string_view box, std::string_view input) const {
-    return preview::SecondValue(first, Whole(input), dialog_.Checked(box) && dialog_.Enabled(input));
+    return member::SecondValue(first, Whole(input), dialog_.Checked(box) && dialog_.Enabled(input));
   }
 
   int Factor(std::string_view box, std::string_view factor) const { return On(box) ? Whole(factor) : 0; }
@@ -81,7 +81,7 @@ class Reader {
 
 MemberParameters Member(const Reader& in, const CheckInputs& dialog) {
   MemberParameters p;
-  p.type = static_cast<preview::MemberType>(dialog.MemberType());
+  p.type = static_cast<member::MemberType>(dialog.MemberType());
   p.h1 = in.Whole("txtJieMian1");
   p.h2 = in.Second(p.h1, "chkJieMian", "txtJieMian2");
   p.b1 = in.Whole("txtWidth1");
@@ -91,9 +91,9 @@ MemberParameters Member(const Reader& in, const CheckInputs& dialog) {
   p.tf2 = in.Second(p.tf1, "chkYiHou", "txtYiHou2");
   p.length = in.On("chkDingChang") ? in.Number("txtDingChang") : kDefaultPreviewLength;
   // The gable column's slope box is unavailable but keeps its value, as the live checks read it.
-  p.angle = p.type == preview::MemberType::GableColumn
-                ? preview::KeptSlopeAngle(dialog.Text("cboAngle"), dialog.Checked("chkAngle"))
-                : preview::MemberAngle(dialog.Text("cboAngle"), in.On("chkAngle"));
+  p.angle = p.type == member::MemberType::GableColumn
+                ? member::KeptSlopeAngle(dialog.Text("cboAngle"), dialog.Checked("chkAngle"))
+                : member::MemberAngle(dialog.Text("cboAngle"), in.On("chkAngle"));
   p.end1 = in.Plate(kEndOne);
   p.end2 = in.Plate(kEndTwo);
   p.plateMagnification = in.Factor("chkDuanBan", "cboDuanBan");
@@ -104,8 +104,8 @@ MemberParameters Member(const Reader& in, const CheckInputs& dialog) {
   return p;
 }
 
-preview::PreviewLabelOptions Labels(const Reader& in, const CheckInputs& dialog) {
-  preview::PreviewLabelOptions labels;
+member::PreviewLabelOptions Labels(const Reader& in, const CheckInputs& dialog) {
+  member::PreviewLabelOptions labels;
   labels.section = {.annotationEnabled = dialog.Enabled("chkZiGaoJM"),
                     .annotationChecked = dialog.Checked("chkZiGaoJM"),
                     .annotationHeight = in.Whole("txtZiGaoJM"),
@@ -119,9 +119,9 @@ preview::PreviewLabelOptions Labels(const Reader& in, const CheckInputs& dialog)
 
 }  // namespace
 
-preview::PreviewInputs PreviewInputsOf(const CheckInputs& dialog) {
+member::PreviewInputs PreviewInputsOf(const CheckInputs& dialog) {
   const Reader in(dialog);
-  preview::PreviewInputs inputs;
+  member::PreviewInputs inputs;
   inputs.member = Member(in, dialog);
   inputs.specText = dialog.Text("txtGuiGe");
   inputs.countText = dialog.Text("txtGJNum");

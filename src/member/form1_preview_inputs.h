@@ -13,6 +13,6 @@ inline constexpr double kDefaultPreviewLength = 3000;
 // hang-downs, magnifications and the slope count only while their boxes are available and
 // checked. An input that is unavailable was not checked and counts as 0 unless it holds a
 // number.
-preview::PreviewInputs PreviewInputsOf(const CheckInputs& dialog);
+member::PreviewInputs PreviewInputsOf(const CheckInputs& dialog);
 
 }  // namespace bexel::member

@@ -133,8 +133,8 @@ double LengthScale(const LiveContext& c) {
   if (!c.Checked("chkAngle")) return 1;
   const std::string slope = c.Text("cboAngle");
   if (!IsVerticalSlopeText(slope) && !ParseNumber(RemoveBlanks(slope))) return 1;
-  const double angle = preview::MemberAngle(slope, true);
-  if (angle == 0 || preview::IsQuarterTurn(angle) || preview::IsThreeQuarterTurn(angle)) return 1;
+  const double angle = member::MemberAngle(slope, true);
+  if (angle == 0 || member::IsQuarterTurn(angle) || member::IsThreeQuarterTurn(angle)) return 1;
   return std::cos(std::fabs(angle));
 }
 

@@ -14,7 +14,7 @@ namespace bexel::loader {
 namespace {
 
 using namespace member;  // field names
-using preview::MemberType;
+using member::MemberType;
 using testing::BeamResult;
 using testing::ColumnResult;
 using testing::Fields;

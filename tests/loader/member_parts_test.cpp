@@ -17,9 +17,9 @@
 namespace bexel::loader {
 namespace {
 
-using preview::MemberParameters;
-using preview::MemberType;
-using preview::RibPattern;
+using member::MemberParameters;
+using member::MemberType;
+using member::RibPattern;
 
 MemberParameters Beam() {
   MemberParameters p;
@@ -90,7 +90,7 @@ TEST(MemberParts, EveryTermOfTheDialogIsOnePartWhoseSizeWeighsWhatTheTermWeighs)
   // clang-format on
   for (const auto& [what, p] : members) {
     SCOPED_TRACE(what);
-    const preview::MemberWeights weights = preview::ComputeWeights(p, {0, 0});
+    const member::MemberWeights weights = member::ComputeWeights(p, {0, 0});
     const PartsList list = ListParts(p, false, 1);
     ASSERT_EQ(list.parts.size(), weights.terms.size());
     EXPECT_EQ(list.totalKg, weights.total);
@@ -103,7 +103,7 @@ TEST(MemberParts, EveryTermOfTheDialogIsOnePartWhoseSizeWeighsWhatTheTermWeighs)
       const std::vector<double> n = SizeNumbers(part.size);
       ASSERT_EQ(n.size(), 3u);
       const bool triangle = part.size.find("三角形") != std::string::npos;
-      const double kg = n[0] * n[1] * n[2] * preview::STEEL_DENSITY * part.pieces * (triangle ? 0.5 : 1);
+      const double kg = n[0] * n[1] * n[2] * member::STEEL_DENSITY * part.pieces * (triangle ? 0.5 : 1);
       if (part.name == "腹板") {
         // A column's web is cut to the connections: its size is the plate it is cut from.
         EXPECT_GE(kg, part.kg * 0.99);

@@ -12,8 +12,8 @@
 namespace bexel::member::testing {
 namespace {
 
-using preview::PreviewInputs;
-using preview::RibPattern;
+using member::PreviewInputs;
+using member::RibPattern;
 
 TEST(PreviewInputs, EveryValueComesFromItsOwnInput) {
   FakeDialog dialog = FakeDialog::Beam();
@@ -31,8 +31,8 @@ TEST(PreviewInputs, EveryValueComesFromItsOwnInput) {
   dialog.Set("txtGuiGe", "H400~600x220x8x10/12").Set("txtGJNum", "3").Set("txtZiGaoJM", "450");
 
   const PreviewInputs in = PreviewInputsOf(dialog);
-  const preview::MemberParameters& p = in.member;
-  EXPECT_EQ(p.type, preview::MemberType::Beam);
+  const member::MemberParameters& p = in.member;
+  EXPECT_EQ(p.type, member::MemberType::Beam);
   EXPECT_EQ(p.h1, 400);
   EXPECT_EQ(p.h2, 600);
   EXPECT_EQ(p.b1, 220);
@@ -108,7 +108,7 @@ const std::vector<UseCase>& UseCases() {
          d.Check("chkYouJie", false).Check("chkXiaGuaYou", true);
        },
        [](const PreviewInputs& in) {
-         const preview::Connection& left = in.member.left;
+         const member::Connection& left = in.member.left;
          EXPECT_TRUE(left.on);
          EXPECT_EQ(left.beamHeight, 500);
          EXPECT_EQ(left.thickness, 16);
@@ -119,7 +119,7 @@ const std::vector<UseCase>& UseCases() {
       {"a column-type beam's bottom connection has no hang-down", FakeDialog::ColumnBeam,
        [](FakeDialog& d) { d.Check("chkXiaGuaYou", true).Set("txtYouGao", "450"); },
        [](const PreviewInputs& in) {
-         EXPECT_TRUE(preview::RightConnected(in.member));
+         EXPECT_TRUE(member::RightConnected(in.member));
          EXPECT_EQ(in.member.right.beamHeight, 450);
          EXPECT_EQ(in.member.right.HangDown(), 0);
        }},

@@ -112,7 +112,7 @@ TEST(PreviewDisplayTest, TheExampleMembersShowWhatTheyShowed) {
 TEST(PreviewDisplayTest, TheBenchmarkMembersShowWhatTheyShowed) {
   struct Member {
     const char* name;
-    preview::PreviewInputs inputs;
+    member::PreviewInputs inputs;
   };
   const Member members[] = {
       {"plain beam", testing::PlainBeamPreview()},
@@ -125,20 +125,20 @@ TEST(PreviewDisplayTest, TheBenchmarkMembersShowWhatTheyShowed) {
   auto& picture = form.Add<forms::PictureBox>("Pic");
   picture.Move(5070, 75, 7290, 7290);
   picture.SetBackColor(forms::Color::Rgb(0, 0, 0));
-  picture.SetForeColor(preview::ToColor(preview::Colour::Green));
+  picture.SetForeColor(member::ToColor(member::Colour::Green));
   const preview::OutlineSource source = preview::HostOutlines(ui, "Trabex V1.0");
   for (const Member& m : members) {
     preview::PreviewOutlines outlines;
     preview::ViewState view;
     picture.Cls();
-    ASSERT_TRUE(preview::DrawMemberPreview(picture, m.inputs, view, outlines, source).labelsDrawn);
+    ASSERT_TRUE(member::DrawMemberPreview(picture, m.inputs, view, outlines, source).labelsDrawn);
     ExpectShows(std::string(m.name) + " full", picture.Display());
     view.ViewScale = 1.1f;
     view.ViewPanX = 300;
     view.ViewPanY = -170;
     view.ViewOnlyRedraw = true;
     picture.Cls();
-    ASSERT_TRUE(preview::DrawMemberPreview(picture, m.inputs, view, outlines, source).labelsDrawn);
+    ASSERT_TRUE(member::DrawMemberPreview(picture, m.inputs, view, outlines, source).labelsDrawn);
     ExpectShows(std::string(m.name) + " view", picture.Display());
   }
 }

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace bexel;
+using namespace bexel::member;
 using namespace bexel::preview;
 
 void Redraw(benchmark::State& state, const PreviewInputs& in, bool viewOnly) {

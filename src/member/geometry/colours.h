@@ -1,6 +1,6 @@
 #pragma once
 // The colours of the member elevation and their RGB values on the preview's black background.
-namespace bexel::preview {
+namespace bexel::member {
 
 enum class Colour {
   White,    // outer outline, working-point marks, slope triangle
@@ -28,4 +28,4 @@ constexpr Rgb RgbOf(Colour colour) {
   return {};
 }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

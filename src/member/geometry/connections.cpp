@@ -7,7 +7,7 @@
 #include "member/geometry/elevation_parts.h"
 #include "member/geometry/plane_helpers.h"
 
-namespace bexel::preview::detail {
+namespace bexel::member::detail {
 
 namespace {
 
@@ -338,4 +338,4 @@ void BuildColumn(const Frame& f, MemberElevation& out) {
   DrawWorkingPoint(f, out, 2, out.points.At("P2"), out.points.At("Q2"), halfDepth);
 }
 
-}  // namespace bexel::preview::detail
+}  // namespace bexel::member::detail

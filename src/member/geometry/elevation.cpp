@@ -8,7 +8,7 @@
 #include "member/geometry/elevation_parts.h"
 #include "member/geometry/plane_helpers.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 std::optional<NamedPoints::Key> NamedPoints::KeyOf(std::string_view name) {
   if (name.size() > kLongestName) return std::nullopt;
@@ -238,4 +238,4 @@ MemberElevation BuildElevation(const MemberParameters& p, Point centre, double v
   return out;
 }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -13,7 +13,7 @@
 #include "member/geometry/colours.h"
 #include "member/geometry/member_parameters.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 struct Segment {
   Point a;
@@ -71,4 +71,4 @@ struct MemberElevation {
 // the checked input ranges never reach.
 MemberElevation BuildElevation(const MemberParameters& p, Point centre, double viewWidth);
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -5,7 +5,7 @@
 
 #include "member/geometry/elevation.h"
 
-namespace bexel::preview::detail {
+namespace bexel::member::detail {
 
 // The values one construction derives from the parameters.
 struct Frame {
@@ -71,4 +71,4 @@ void BuildBeam(const Frame& f, MemberElevation& out);
 void BuildGableColumn(const Frame& f, MemberElevation& out);
 void BuildColumn(const Frame& f, MemberElevation& out);
 
-}  // namespace bexel::preview::detail
+}  // namespace bexel::member::detail

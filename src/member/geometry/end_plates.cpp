@@ -3,7 +3,7 @@
 #include "member/geometry/elevation_parts.h"
 #include "member/geometry/plane_helpers.h"
 
-namespace bexel::preview::detail {
+namespace bexel::member::detail {
 
 void DrawEndPlate(const EndView& end, MemberElevation& out, Colour colour) {
   if (end.plate.thickness <= 0) return;
@@ -84,4 +84,4 @@ void DrawEndRibs(const EndView& end, MemberElevation& out, Colour patternOne) {
   }
 }
 
-}  // namespace bexel::preview::detail
+}  // namespace bexel::member::detail

@@ -4,7 +4,7 @@
 #include "member/geometry/elevation_parts.h"
 #include "member/geometry/plane_helpers.h"
 
-namespace bexel::preview::detail {
+namespace bexel::member::detail {
 
 namespace {
 
@@ -54,4 +54,4 @@ void BuildGableColumn(const Frame& f, MemberElevation& out) {
   DrawEndWorkingPoints(f, out, one, two, width / 2);
 }
 
-}  // namespace bexel::preview::detail
+}  // namespace bexel::member::detail

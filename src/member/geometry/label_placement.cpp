@@ -7,7 +7,7 @@
 #include "member/geometry/member_angle.h"
 #include "member/geometry/plane_helpers.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 namespace {
 
@@ -36,10 +36,10 @@ Point AnchorInside(const MemberParameters& p, const MemberElevation& elevation) 
 
 }  // namespace
 
-std::optional<OutlinePlacement> PlaceSectionLabel(const MemberParameters& p, const MemberElevation& elevation,
-                                                  const SectionLabelInputs& inputs) {
+std::optional<preview::OutlinePlacement> PlaceSectionLabel(const MemberParameters& p, const MemberElevation& elevation,
+                                                           const SectionLabelInputs& inputs) {
   if (inputs.annotationEnabled && !inputs.annotationChecked) return std::nullopt;
-  OutlinePlacement placement;
+  preview::OutlinePlacement placement;
   if (inputs.annotationEnabled) {
     placement.scale = inputs.annotationHeight / 300.0;
     placement.anchor = AnchorBelow(p, elevation, inputs.annotationHeight);
@@ -77,4 +77,4 @@ SlopeMark PlaceSlopeMark(Point endOneTop, int slope, bool detail, int detailText
   return mark;
 }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

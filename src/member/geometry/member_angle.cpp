@@ -8,7 +8,7 @@
 #include "common/slope_text.h"
 #include "common/text_ops.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 double MemberAngle(std::string_view slopeText, bool slopeChecked) {
   if (!slopeChecked) return 0;
@@ -25,4 +25,4 @@ double KeptSlopeAngle(std::string_view slopeText, bool slopeChecked) {
 bool IsQuarterTurn(double angle) { return angle == kPi / 2; }
 bool IsThreeQuarterTurn(double angle) { return angle == 1.5 * kPi; }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

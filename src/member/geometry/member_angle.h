@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-namespace bexel::preview {
+namespace bexel::member {
 
 // The member angle θ from the slope text: "90度" or "90°" is a quarter turn, "270度" or "270°"
 // three quarter turns (blanks are removed first); a value of 0, or an unchecked slope box,
@@ -18,4 +18,4 @@ double KeptSlopeAngle(std::string_view slopeText, bool slopeChecked);
 bool IsQuarterTurn(double angle);
 bool IsThreeQuarterTurn(double angle);
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "member/geometry/member_angle.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::int32_t PanLimitLength(bool fixedLengthChecked, std::string_view fixedLengt
   return fixedLengthChecked ? CLng(fixedLengthText) : 2000;
 }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

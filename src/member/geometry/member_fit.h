@@ -8,7 +8,7 @@
 #include "member/geometry/member_parameters.h"
 #include "preview/fit.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 // E: the largest of the length and the two end heights (depth, or flange width 1 for a gable
 // column, plus twice the extension; a connection at end 2 puts the larger connection extension
@@ -24,4 +24,4 @@ Point PreviewCentre(double viewSize, double panX, double panY, const MemberParam
 // otherwise 2000.
 std::int32_t PanLimitLength(bool fixedLengthChecked, std::string_view fixedLengthText);
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

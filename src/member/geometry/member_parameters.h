@@ -1,7 +1,7 @@
 #pragma once
 // The member dialog's inputs as numbers, after its checks have passed: what the elevation, the
 // weights and the view fit are computed from. Lengths are millimetres, angles radians.
-namespace bexel::preview {
+namespace bexel::member {
 
 enum class MemberType { Beam = 0, Column = 1, ColumnBeam = 2, GableColumn = 3 };
 
@@ -55,4 +55,4 @@ inline bool RightConnected(const MemberParameters& p) {
 // the first value.
 constexpr int SecondValue(int first, int second, bool secondInUse) { return secondInUse ? second : first; }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

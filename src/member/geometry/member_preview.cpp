@@ -5,12 +5,12 @@
 #include "member/geometry/preview_painter.h"
 #include "preview/text_outline.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 namespace {
 
 bool DrawSectionLabel(forms::PictureBox& picture, const PreviewInputs& inputs, const MemberElevation& elevation,
-                      PreviewOutlines& outlines, const OutlineSource& source) {
+                      preview::PreviewOutlines& outlines, const preview::OutlineSource& source) {
   const auto placement = PlaceSectionLabel(inputs.member, elevation, inputs.labels.section);
   if (!placement) return true;
   if (!outlines.PrepareSection(inputs.specText, source)) return false;
@@ -19,7 +19,7 @@ bool DrawSectionLabel(forms::PictureBox& picture, const PreviewInputs& inputs, c
 }
 
 bool DrawSlopeMark(forms::PictureBox& picture, const PreviewInputs& inputs, const MemberElevation& elevation,
-                   PreviewOutlines& outlines, const OutlineSource& source) {
+                   preview::PreviewOutlines& outlines, const preview::OutlineSource& source) {
   const PreviewLabelOptions& labels = inputs.labels;
   if (!labels.slopeMarkEnabled || !labels.slopeMarkChecked) return true;
   const SlopeMark mark =
@@ -33,8 +33,9 @@ bool DrawSlopeMark(forms::PictureBox& picture, const PreviewInputs& inputs, cons
 
 }  // namespace
 
-PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs& inputs, const ViewState& view,
-                                 PreviewOutlines& outlines, const OutlineSource& source) {
+PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs& inputs,
+                                 const preview::ViewState& view, preview::PreviewOutlines& outlines,
+                                 const preview::OutlineSource& source) {
   const MemberParameters& p = inputs.member;
   const double n = FitViewSize(FitExtent(p), view.ViewScale);
   picture.Scale({0, n}, {n, 0});
@@ -56,4 +57,4 @@ PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs
   return outcome;
 }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

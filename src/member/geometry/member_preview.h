@@ -13,7 +13,7 @@
 #include "preview/outline_cache.h"
 #include "preview/view_state.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 struct PreviewLabelOptions {
   // The section label: chkZiGaoJM enabled and checked, txtZiGaoJM, txtXTZiGao.
@@ -44,7 +44,8 @@ struct PreviewOutcome {
 // size at the view's scale), draws the member about the panned centre, works out the weights
 // unless view.ViewOnlyRedraw, and draws the section label and the slope mark from `outlines`,
 // making missing or changed outlines through `source`; a text whose outline fails is left out.
-PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs& inputs, const ViewState& view,
-                                 PreviewOutlines& outlines, const OutlineSource& source);
+PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs& inputs,
+                                 const preview::ViewState& view, preview::PreviewOutlines& outlines,
+                                 const preview::OutlineSource& source);
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

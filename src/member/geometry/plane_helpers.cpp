@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace bexel::preview {
+namespace bexel::member {
 
 namespace {
 constexpr double kVertical = 0.001;
@@ -48,4 +48,4 @@ double QuadrilateralArea(Point a, Point b, Point c, Point d) {
   return (DistanceFromLine(b, a, d) + DistanceFromLine(c, a, d)) * Distance(a, d) / 2;
 }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

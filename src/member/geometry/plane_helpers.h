@@ -2,7 +2,7 @@
 // Line helpers of the member elevation. A line through A and B is the infinite line.
 #include "common/geometry.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 // The intersection of the lines AB and CD. Parallel lines, detected by an exact comparison of
 // the cross products, give (0, 0). A line whose two points differ by less than 0.001 in x is
@@ -24,4 +24,4 @@ double DistanceFromLine(Point p, Point a, Point b);
 // + distance of C from line AD) · |AD| / 2.
 double QuadrilateralArea(Point a, Point b, Point c, Point d);
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

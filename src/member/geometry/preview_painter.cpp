@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace bexel::preview {
+namespace bexel::member {
 
 forms::Color ToColor(Colour colour) {
   const Rgb rgb = RgbOf(colour);
@@ -19,4 +19,4 @@ void PaintElevation(forms::PictureBox& picture, const MemberElevation& elevation
   for (const Point& dot : elevation.dots) picture.PSet(dot, ToColor(Colour::White));
 }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

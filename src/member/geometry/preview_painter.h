@@ -7,7 +7,7 @@
 #include "member/geometry/colours.h"
 #include "member/geometry/elevation.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 forms::Color ToColor(Colour colour);
 
@@ -16,4 +16,4 @@ void PaintSegments(forms::PictureBox& picture, const std::vector<Segment>& segme
 // Every segment in its colour, then the white working-point dots.
 void PaintElevation(forms::PictureBox& picture, const MemberElevation& elevation);
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

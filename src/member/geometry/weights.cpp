@@ -13,7 +13,7 @@
 #include "member/geometry/elevation.h"
 #include "member/geometry/plane_helpers.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 double MemberWeights::Term(std::string_view name) const {
   for (const WeightTerm& t : terms) {
@@ -314,4 +314,4 @@ WeightLabels WeightTexts(double total, double length, std::string_view countText
   return labels;
 }
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -8,7 +8,7 @@
 #include "common/geometry.h"
 #include "member/geometry/member_parameters.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 
 inline constexpr double STEEL_DENSITY = 7.85e-6;  // kg/mm³
 
@@ -58,4 +58,4 @@ struct WeightLabels {
 // with a number counts as 0. A length of 0 raises the division-by-zero error.
 WeightLabels WeightTexts(double total, double length, std::string_view countText);
 
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -6,7 +6,7 @@
 #include "elevation_testing.h"
 #include "member/geometry/elevation.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 namespace {
 
 using testing::CountColour;
@@ -217,4 +217,4 @@ TEST(BeamElevationTest, WorkingPointsMarkTheNominalLength) {
 }
 
 }  // namespace
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -9,7 +9,7 @@
 #include "member/geometry/elevation.h"
 #include "member/geometry/weights.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 namespace {
 
 using testing::HasSegment;
@@ -415,4 +415,4 @@ TEST(ColumnBeamTest, SlopedMemberKeepsItsConnectionUpright) {
 }
 
 }  // namespace
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -8,7 +8,7 @@
 
 #include "member/geometry/elevation.h"
 
-namespace bexel::preview::testing {
+namespace bexel::member::testing {
 
 inline constexpr double kTolerance = 1e-6;
 
@@ -50,4 +50,4 @@ inline int CountColour(const MemberElevation& e, Colour colour) {
       std::count_if(e.segments.begin(), e.segments.end(), [&](const Segment& s) { return s.colour == colour; }));
 }
 
-}  // namespace bexel::preview::testing
+}  // namespace bexel::member::testing

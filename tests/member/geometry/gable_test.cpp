@@ -5,7 +5,7 @@
 #include "member/geometry/elevation.h"
 #include "member/geometry/weights.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 namespace {
 
 using testing::HasSegment;
@@ -74,4 +74,4 @@ TEST(GableColumnTest, FlangesAreRoundedBeforeDoubling) {
 }
 
 }  // namespace
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -6,7 +6,7 @@
 
 #include "elevation_testing.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 namespace {
 
 using testing::HasSegment;
@@ -97,12 +97,12 @@ TEST(SectionLabelTest, InsideAConnectedColumnFollowsTheMirror) {
 }
 
 TEST(OutlinePointTest, RotatesScalesMovesAndRounds) {
-  const OutlinePlacement upright{{100, 200}, 2, kPi / 2};
+  const preview::OutlinePlacement upright{{100, 200}, 2, kPi / 2};
   // (3, 4) turned a quarter: (−4, 3), doubled, moved
-  EXPECT_TRUE(Near(PlaceOutlinePoint({3, 4}, upright), {92, 206}));
-  const OutlinePlacement plain{{0, 0}, 2, 0};
+  EXPECT_TRUE(Near(preview::PlaceOutlinePoint({3, 4}, upright), {92, 206}));
+  const preview::OutlinePlacement plain{{0, 0}, 2, 0};
   // 1.25 · 2 = 2.5 and 1.75 · 2 = 3.5: halves to the even neighbour
-  EXPECT_TRUE(Near(PlaceOutlinePoint({1.25, 1.75}, plain), {2, 4}));
+  EXPECT_TRUE(Near(preview::PlaceOutlinePoint({1.25, 1.75}, plain), {2, 4}));
 }
 
 MemberElevation Lines(const SlopeMark& mark) {
@@ -141,4 +141,4 @@ TEST(SlopeMarkTest, DetailTextHeightLiftsAndPlacesTheNumber) {
 }
 
 }  // namespace
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bexel::preview {
+namespace bexel::member {
 namespace {
 
 MemberParameters Beam() {
@@ -108,4 +108,4 @@ TEST(FitTest, PanLimitLengthIsTheFixedLengthOr2000) {
 }
 
 }  // namespace
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -12,7 +12,7 @@
 #include "member/geometry/preview_painter.h"
 #include "preview/host_session_testing.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 namespace {
 
 using testing::CountingSource;
@@ -70,13 +70,13 @@ class MemberPreviewTest : public ::testing::Test {
   }
 
   // The redraw as the dialog runs it after its checks: clear, then draw.
-  PreviewOutcome Draw(const PreviewInputs& in, const ViewState& view = {}) {
+  PreviewOutcome Draw(const PreviewInputs& in, const preview::ViewState& view = {}) {
     picture_.Cls();
     return DrawMemberPreview(picture_, in, view, outlines_, counting_.Source());
   }
 
   // The lines drawn after the member itself: its texts and the slope mark.
-  std::vector<forms::LineShape> TextLines(const PreviewInputs& in, const ViewState& view = {}) {
+  std::vector<forms::LineShape> TextLines(const PreviewInputs& in, const preview::ViewState& view = {}) {
     PreviewInputs bare = in;
     bare.labels.section.annotationChecked = false;
     bare.labels.slopeMarkChecked = false;
@@ -106,7 +106,7 @@ class MemberPreviewTest : public ::testing::Test {
   forms::Form form_{ui_, "Form1"};
   forms::PictureBox& picture_ = form_.Add<forms::PictureBox>("Pic");
   CountingSource counting_{ui_, kTitle};
-  PreviewOutlines outlines_;
+  preview::PreviewOutlines outlines_;
 };
 
 TEST_F(MemberPreviewTest, ABeamIsDrawnInItsColoursWithItsWeightsAndLabel) {
@@ -160,7 +160,7 @@ TEST_F(MemberPreviewTest, ZoomAndPanRedrawWithoutWeightsOrHostTexts) {
   const HostSession::Footprint before = host_.Now();
   const std::size_t fitted = picture_.Display().items.size();
 
-  ViewState view;
+  preview::ViewState view;
   view.ViewScale = 1.1f;
   view.ViewPanX = 500;
   view.ViewOnlyRedraw = true;
@@ -241,4 +241,4 @@ TEST_F(MemberPreviewTest, AFailedTextIsLeftOutAndTheRestIsDrawn) {
 }
 
 }  // namespace
-}  // namespace bexel::preview
+}  // namespace bexel::member

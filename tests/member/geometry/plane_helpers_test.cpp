@@ -10,7 +10,7 @@
 #include "elevation_testing.h"
 #include "member/geometry/member_angle.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 namespace {
 
 using testing::Near;
@@ -106,4 +106,4 @@ TEST(MemberAngleTest, TextThatIsNoNumberIsATypeMismatch) {
 }
 
 }  // namespace
-}  // namespace bexel::preview
+}  // namespace bexel::member

@@ -5,7 +5,7 @@
 #include "common/error.h"
 #include "elevation_testing.h"
 
-namespace bexel::preview {
+namespace bexel::member {
 namespace {
 
 using testing::PlainBeam;
@@ -130,4 +130,4 @@ TEST(WeightTextsTest, ZeroLengthIsADivisionByZero) {
 }
 
 }  // namespace
-}  // namespace bexel::preview
+}  // namespace bexel::member
