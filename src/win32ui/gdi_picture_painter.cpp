@@ -245,10 +245,4 @@ bool PaintNamedPicture(HDC dc, const RECT& area, std::string_view name) {
   return true;
 }
 
-bool PaintNamedPictureAtNaturalSize(HDC dc, std::string_view name) {
-  const forms::pictures::NamedPicture* picture = forms::pictures::FindNamedPicture(name);
-  if (picture == nullptr) return false;
-  return PaintNamedPicture(dc, RECT{0, 0, picture->width, picture->height}, name);
-}
-
 }  // namespace bexel::win32ui

@@ -75,7 +75,5 @@ class GdiPicturePainter final : public forms::pictures::PicturePainter {
 // Draws the named picture scaled into `area`, clipped to it; false (nothing drawn) for an empty
 // or unknown name.
 bool PaintNamedPicture(HDC dc, const RECT& area, std::string_view name);
-// The same at the picture's natural size in the top left corner of the device.
-bool PaintNamedPictureAtNaturalSize(HDC dc, std::string_view name);
 
 }  // namespace bexel::win32ui
