@@ -110,61 +110,46 @@ ControlBinder::ControlBinder(forms::Control& control, QWidget* widget, FormView&
 
 ControlBinder::~ControlBinder() { control_.Changed.Disconnect(connection_); }
 
+// The binder's part of the front ends' table of updates (forms/control_updates.h).
+const forms::ControlSetters<ControlBinder>& ControlBinder::Setters() {
+  using forms::ControlUpdate;
+  static constexpr forms::ControlSetters<ControlBinder> kSetters{
+      {ControlUpdate::Enabled, &ControlBinder::ApplyEnabled},
+      {ControlUpdate::Visible, &ControlBinder::ApplyVisible},
+      {ControlUpdate::Colours, &ControlBinder::ApplyColours},
+      {ControlUpdate::ToolTip, &ControlBinder::ApplyToolTip},
+      {ControlUpdate::Geometry, &ControlBinder::ApplyGeometry},
+      {ControlUpdate::Image, &ControlBinder::ApplyImage},
+      {ControlUpdate::Container, &ControlBinder::ApplyContainer},
+      {ControlUpdate::Caption, &ControlBinder::ApplyCaption},
+      {ControlUpdate::EditState, &ControlBinder::ApplyEditState},
+      {ControlUpdate::Value, &ControlBinder::ApplyValue},
+      {ControlUpdate::Items, &ControlBinder::ApplyItems},
+      {ControlUpdate::ListIndex, &ControlBinder::ApplyListIndex},
+      {ControlUpdate::ComboStyle, &ControlBinder::ApplyComboStyle},
+      {ControlUpdate::Range, &ControlBinder::ApplyRange},
+  };
+  return kSetters;
+}
+
 void ControlBinder::Apply(Property property) {
-  if (property == Property::Enabled || property == Property::Interval) UpdateTimer();
+  if (forms::MovesClock(property)) UpdateTimer();
   if (widget_ == nullptr) return;
   Updating updating(updating_);
-  switch (property) {
-    case Property::Enabled: widget_->setEnabled(control_.Enabled()); break;
-    case Property::Visible: widget_->setVisible(control_.Visible()); break;
-    case Property::BackColor:
-    case Property::ForeColor: ApplyColours(); break;
-    case Property::ToolTipText: widget_->setToolTip(ToQString(control_.ToolTipText())); break;
-    case Property::Geometry:
-      widget_->setGeometry(PixelRect(control_));
-      ApplyImage();
-      break;
-    case Property::Picture: ApplyImage(); break;
-    case Property::Container: ApplyContainer(); break;
-    case Property::Caption: ApplyCaption(); break;
-    case Property::Text:
-    case Property::Selection:
-    case Property::MaxLength:
-    case Property::Locked: ApplyEditState(); break;
-    case Property::Value: ApplyValue(); break;
-    case Property::Items: ApplyItems(); break;
-    case Property::ListIndex: ApplyListIndex(); break;
-    case Property::Style:
-    case Property::DropDownRows: ApplyComboStyle(); break;
-    case Property::Range: ApplyRange(); break;
-    default:  // pictures follow their display list and pointer themselves
-      break;
-  }
+  forms::ApplyChange(property, control_.Kind(), Setters(), *this);
 }
 
 void ControlBinder::Refresh() {
   UpdateTimer();
   if (widget_ == nullptr) return;
   Updating updating(updating_);
-  ApplyContainer();
-  widget_->setEnabled(control_.Enabled());
-  widget_->setToolTip(ToQString(control_.ToolTipText()));
-  ApplyColours();
-  ApplyCaption();
-  ApplyImage();
-  ApplyComboStyle();
-  ApplyItems();
-  ApplyEditState();
-  ApplyValue();
-  ApplyRange();
+  forms::ApplyAll(control_.Kind(), Setters(), *this);
 }
 
 void ControlBinder::WriteBack() {
   if (widget_ == nullptr) return;
   Updating updating(updating_);
-  ApplyListIndex();
-  ApplyEditState();
-  ApplyValue();
+  forms::ApplyWriteBack(control_.Kind(), Setters(), *this);
 }
 
 void ControlBinder::TakeFocus() {
@@ -184,6 +169,14 @@ void ControlBinder::UpdateTimer() {
   }
 }
 
+void ControlBinder::ApplyEnabled() { widget_->setEnabled(control_.Enabled()); }
+
+void ControlBinder::ApplyVisible() { widget_->setVisible(control_.Visible()); }
+
+void ControlBinder::ApplyToolTip() { widget_->setToolTip(ToQString(control_.ToolTipText())); }
+
+void ControlBinder::ApplyGeometry() { widget_->setGeometry(PixelRect(control_)); }
+
 void ControlBinder::ApplyContainer() {
   QWidget* parent = view_.ContainerWidget(control_.Container());
   if (widget_->parentWidget() != parent) widget_->setParent(parent);
@@ -196,7 +189,6 @@ void ControlBinder::ApplyContainer() {
 // colour only while enabled (disabled texts stay grey).
 void ControlBinder::ApplyColours() {
   const ControlKind kind = control_.Kind();
-  if (kind == ControlKind::PictureBox || kind == ControlKind::HScrollBar) return;
   const QPalette defaults = QApplication::palette(widget_);
   QPalette palette = widget_->palette();
   const bool onBase = ShowsTextOnBase(kind);
@@ -212,9 +204,7 @@ void ControlBinder::ApplyColours() {
 }
 
 void ControlBinder::ApplyCaption() {
-  const auto* captioned = dynamic_cast<const forms::CaptionedControl*>(&control_);
-  if (captioned == nullptr) return;
-  const std::string& caption = captioned->Caption();
+  const std::string& caption = static_cast<const forms::CaptionedControl&>(control_).Caption();
   if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
     button->setText(ToQString(caption));
   } else if (auto* label = qobject_cast<QLabel*>(widget_)) {
@@ -227,7 +217,6 @@ void ControlBinder::ApplyCaption() {
 // An image control shows its named picture stretched over the control (picture boxes paint
 // theirs themselves).
 void ControlBinder::ApplyImage() {
-  if (control_.Kind() != ControlKind::Image) return;
   auto* label = qobject_cast<QLabel*>(widget_);
   if (label == nullptr) return;
   const auto& image = static_cast<const forms::Image&>(control_);
@@ -243,21 +232,21 @@ void ControlBinder::ApplyImage() {
 // Text, selection, length limit and lock of a text field. Only what differs is written, so
 // that a selection the user is dragging is not disturbed by its own report coming back.
 void ControlBinder::ApplyEditState() {
-  const auto* edit = dynamic_cast<const forms::EditControl*>(&control_);
+  const auto& edit = static_cast<const forms::EditControl&>(control_);
   QLineEdit* field = EditField();
-  if (edit == nullptr || field == nullptr) return;
-  const QString text = ToQString(edit->Text());
+  if (field == nullptr) return;
+  const QString text = ToQString(edit.Text());
   // The model enforces the limit on typing; the widget's own limit must never cut a text the
   // model keeps (a limit lowered under an existing text leaves that text as it is).
-  const int limit = edit->MaxLength() > 0 ? std::max(edit->MaxLength(), static_cast<int>(text.size())) : 32767;
+  const int limit = edit.MaxLength() > 0 ? std::max(edit.MaxLength(), static_cast<int>(text.size())) : 32767;
   if (field->maxLength() != limit) field->setMaxLength(limit);
-  if (field->isReadOnly() != edit->Locked()) field->setReadOnly(edit->Locked());
+  if (field->isReadOnly() != edit.Locked()) field->setReadOnly(edit.Locked());
   if (field->text() != text) field->setText(text);
   // Like the platform's edit fields, a field shows its selection only while it has the focus;
   // the caret marks where the selection starts, and a focus coming in shows it again.
   const bool focused = field->hasFocus() || widget_->hasFocus();
-  const int start = Utf16Index(text, edit->SelStart());
-  const int end = focused ? Utf16Index(text, edit->SelStart() + edit->SelLength()) : start;
+  const int start = Utf16Index(text, edit.SelStart());
+  const int end = focused ? Utf16Index(text, edit.SelStart() + edit.SelLength()) : start;
   const bool selected = field->hasSelectedText();
   const int shownStart = selected ? field->selectionStart() : field->cursorPosition();
   const int shownEnd = selected ? field->selectionEnd() : shownStart;
@@ -281,17 +270,13 @@ void ControlBinder::ApplyItems() {
     for (int i = 0; i < model.ListCount(); ++i) items << ToQString(model.List(i));
     list->clear();
     list->addItems(items);
-  } else {
-    return;
   }
-  ApplyListIndex();
 }
 
 void ControlBinder::ApplyListIndex() {
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
     const int index = static_cast<const forms::ComboBox&>(control_).ListIndex();
     if (combo->currentIndex() != index) combo->setCurrentIndex(index);
-    ApplyEditState();  // an editable combo shows the model's text, item or not
   } else if (auto* list = qobject_cast<QListWidget*>(widget_)) {
     const int index = static_cast<const forms::ListBox&>(control_).ListIndex();
     if (list->currentRow() != index) list->setCurrentRow(index);
@@ -343,6 +328,7 @@ void ControlBinder::ApplyComboStyle() {
       ConnectEditField();
     }
     ApplyListIndex();
+    ApplyEditState();
   }
   combo->setMaxVisibleItems(model.DropDownRows() > 0 ? model.DropDownRows() : 10);
 }

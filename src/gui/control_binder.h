@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "forms/control.h"
+#include "forms/control_updates.h"
 #include "forms/mouse_forwarder.h"
 #include "gui/form_view.h"
 
@@ -62,10 +63,16 @@ class ControlBinder : public QObject {
 
   ControlBinder(forms::Control& control, QWidget* widget, FormView& view);
 
-  // control_binder.cpp: model to widget.
+  // control_binder.cpp: model to widget, through the front ends' table of updates; each
+  // Apply... setter is called only for the control kinds its update concerns.
+  static const forms::ControlSetters<ControlBinder>& Setters();
   void Apply(forms::Property property);
   // Writes back what a user action may have changed: list index, text, selection, value.
   void WriteBack();
+  void ApplyEnabled();
+  void ApplyVisible();
+  void ApplyToolTip();
+  void ApplyGeometry();
   void ApplyContainer();
   void ApplyColours();
   void ApplyCaption();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gui/gui_application.h"
+#include "gui/picture_painter.h"
 #include "gui/qt_convert.h"
 
 namespace bexel::gui {
@@ -43,6 +44,8 @@ Qt::PenJoinStyle JoinOf(LineJoin join) {
   return Qt::BevelJoin;
 }
 
+QPoint QPointOf(forms::pictures::DevicePixel pixel) { return QPoint(pixel.x, pixel.y); }
+
 QPolygonF PolygonOf(std::span<const Point> points) {
   QPolygonF polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -52,17 +55,21 @@ QPolygonF PolygonOf(std::span<const Point> points) {
 
 }  // namespace
 
+QColor QtPicturePainter::Colour(forms::Color color) const {
+  return palette_ != nullptr ? ToQColor(color, *palette_) : ToQColor(color);
+}
+
 void QtPicturePainter::SetPen(const forms::pictures::Pen& pen) {
   if (pen.style == LineStyle::None) {
     painter_.setPen(Qt::NoPen);
     return;
   }
-  painter_.setPen(QPen(ToQColor(pen.color), pen.width, StyleOf(pen.style), CapOf(pen.cap), JoinOf(pen.join)));
+  painter_.setPen(QPen(Colour(pen.color), pen.width, StyleOf(pen.style), CapOf(pen.cap), JoinOf(pen.join)));
 }
 
 void QtPicturePainter::SetBrush(std::optional<forms::Color> fill) {
   if (fill) {
-    painter_.setBrush(ToQColor(*fill));
+    painter_.setBrush(Colour(*fill));
   } else {
     painter_.setBrush(Qt::NoBrush);
   }
@@ -77,7 +84,7 @@ void QtPicturePainter::SetFont(double pixelSize, bool bold) {
 }
 
 void QtPicturePainter::FillRect(double x, double y, double width, double height, forms::Color color) {
-  painter_.fillRect(QRectF(x, y, width, height), ToQColor(color));
+  painter_.fillRect(QRectF(x, y, width, height), Colour(color));
 }
 
 void QtPicturePainter::DrawLine(Point from, Point to) {
@@ -98,6 +105,36 @@ void QtPicturePainter::DrawEllipse(Point centre, double radiusX, double radiusY)
 
 void QtPicturePainter::DrawText(Point at, std::string_view utf8) {
   painter_.drawText(QPointF(at.x, at.y), ToQString(utf8));
+}
+
+void QtPicturePainter::ClipTo(const forms::pictures::PictureArea& area) {
+  painter_.setClipRect(QRect(area.left, area.top, area.width, area.height), Qt::IntersectClip);
+}
+
+void QtPicturePainter::SetPixelPen(forms::Color color) { painter_.setPen(QPen(Colour(color), 0)); }
+
+void QtPicturePainter::DrawPixelLine(forms::pictures::DevicePixel from, forms::pictures::DevicePixel to) {
+  painter_.drawLine(QPointOf(from), QPointOf(to));
+}
+
+void QtPicturePainter::FillPixels(forms::pictures::DevicePixel topLeft, forms::pictures::DevicePixel bottomRight,
+                                  forms::Color color) {
+  painter_.fillRect(QRect(QPointOf(topLeft), QPointOf(bottomRight)), Colour(color));
+}
+
+void QtPicturePainter::DrawPixel(forms::pictures::DevicePixel at, forms::Color color) {
+  painter_.setPen(QPen(Colour(color), 0));
+  painter_.drawPoint(QPointOf(at));
+}
+
+void QtPicturePainter::SetTextFont(const forms::Font& font, forms::Color color) {
+  painter_.setPen(Colour(color));
+  painter_.setFont(PictureFont(font));
+}
+
+void QtPicturePainter::DrawTextRow(forms::pictures::DevicePixel topLeft, int em, std::string_view utf8) {
+  painter_.drawText(QRect(topLeft.x, topLeft.y, 1, em), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                    ToQString(utf8));
 }
 
 }  // namespace bexel::gui

@@ -1,6 +1,9 @@
 #pragma once
-// The pictures drawn in code (forms/pictures/) painted with a QPainter.
+// The pictures drawn in code (forms/pictures/) and the display lists of pictures painted with a
+// QPainter.
+#include <QColor>
 #include <QPainter>
+#include <QPalette>
 
 #include "forms/pictures/picture_painter.h"
 
@@ -8,7 +11,9 @@ namespace bexel::gui {
 
 class QtPicturePainter final : public forms::pictures::PicturePainter {
  public:
-  explicit QtPicturePainter(QPainter& painter) : painter_(painter) {}
+  // System colours come from `palette`, or from the classic scheme when it is null.
+  explicit QtPicturePainter(QPainter& painter, const QPalette* palette = nullptr)
+      : painter_(painter), palette_(palette) {}
 
   void Save() override { painter_.save(); }
   void Restore() override { painter_.restore(); }
@@ -25,9 +30,20 @@ class QtPicturePainter final : public forms::pictures::PicturePainter {
   void DrawPolyline(std::span<const Point> points) override;
   void DrawEllipse(Point centre, double radiusX, double radiusY) override;
   void DrawText(Point at, std::string_view utf8) override;
+  void ClipTo(const forms::pictures::PictureArea& area) override;
+  void SetPixelPen(forms::Color color) override;
+  void DrawPixelLine(forms::pictures::DevicePixel from, forms::pictures::DevicePixel to) override;
+  void FillPixels(forms::pictures::DevicePixel topLeft, forms::pictures::DevicePixel bottomRight,
+                  forms::Color color) override;
+  void DrawPixel(forms::pictures::DevicePixel at, forms::Color color) override;
+  void SetTextFont(const forms::Font& font, forms::Color color) override;
+  void DrawTextRow(forms::pictures::DevicePixel topLeft, int em, std::string_view utf8) override;
 
  private:
+  QColor Colour(forms::Color color) const;
+
   QPainter& painter_;
+  const QPalette* palette_;
 };
 
 }  // namespace bexel::gui

@@ -185,59 +185,46 @@ bool ControlWindow::AnswersMnemonic(wchar_t key) const {
   return false;
 }
 
+// The window's part of the front ends' table of updates (forms/control_updates.h). Colours and
+// pictures are painted on request, from the model: a change of them repaints the window.
+const forms::ControlSetters<ControlWindow>& ControlWindow::Setters() {
+  using forms::ControlUpdate;
+  static constexpr forms::ControlSetters<ControlWindow> kSetters{
+      {ControlUpdate::Enabled, &ControlWindow::ApplyEnabled},
+      {ControlUpdate::Visible, &ControlWindow::ApplyVisible},
+      {ControlUpdate::Repaint, &ControlWindow::Repaint},
+      {ControlUpdate::ToolTip, &ControlWindow::ApplyToolTip},
+      {ControlUpdate::Geometry, &ControlWindow::ApplyGeometry},
+      {ControlUpdate::Container, &ControlWindow::ApplyContainer},
+      {ControlUpdate::Caption, &ControlWindow::ApplyCaption},
+      {ControlUpdate::EditState, &ControlWindow::ApplyEditState},
+      {ControlUpdate::Value, &ControlWindow::ApplyValue},
+      {ControlUpdate::Items, &ControlWindow::ApplyItems},
+      {ControlUpdate::ListIndex, &ControlWindow::ApplyListIndex},
+      {ControlUpdate::ComboStyle, &ControlWindow::ApplyComboStyle},
+      {ControlUpdate::Range, &ControlWindow::ApplyRange},
+  };
+  return kSetters;
+}
+
 void ControlWindow::Apply(Property property) {
-  if (property == Property::Enabled || property == Property::Interval) UpdateTimer();
+  if (forms::MovesClock(property)) UpdateTimer();
   if (window_ == nullptr) return;
   Updating updating(view_);
-  switch (property) {
-    case Property::Enabled:
-      ::EnableWindow(window_, control_.Enabled());
-      ::InvalidateRect(window_, nullptr, TRUE);
-      break;
-    case Property::Visible: ::ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE); break;
-    case Property::BackColor:
-    case Property::ForeColor:
-    case Property::Picture:
-    case Property::Font: ::InvalidateRect(window_, nullptr, TRUE); break;
-    case Property::ToolTipText: ApplyToolTip(); break;
-    case Property::Geometry: ApplyGeometry(); break;
-    case Property::Container: ApplyContainer(); break;
-    case Property::Caption: ApplyCaption(); break;
-    case Property::Text:
-    case Property::Selection:
-    case Property::MaxLength:
-    case Property::Locked: ApplyEditState(); break;
-    case Property::Value: ApplyValue(); break;
-    case Property::Items: ApplyItems(); break;
-    case Property::ListIndex: ApplyListIndex(); break;
-    case Property::Style:
-    case Property::DropDownRows: ApplyComboStyle(); break;
-    case Property::Range: ApplyRange(); break;
-    default: break;
-  }
+  forms::ApplyChange(property, control_.Kind(), Setters(), *this);
 }
 
 void ControlWindow::Refresh() {
   UpdateTimer();
   if (window_ == nullptr) return;
   Updating updating(view_);
-  ApplyContainer();
-  ::EnableWindow(window_, control_.Enabled());
-  ApplyToolTip();
-  ApplyCaption();
-  ApplyComboStyle();
-  ApplyItems();
-  ApplyEditState();
-  ApplyValue();
-  ApplyRange();
+  forms::ApplyAll(control_.Kind(), Setters(), *this);
 }
 
 void ControlWindow::WriteBack() {
   if (window_ == nullptr) return;
   Updating updating(view_);
-  ApplyListIndex();
-  ApplyEditState();
-  ApplyValue();
+  forms::ApplyWriteBack(control_.Kind(), Setters(), *this);
 }
 
 void ControlWindow::TakeFocus() {
@@ -265,6 +252,12 @@ void ControlWindow::TimerTick() {
   view_.Act([this] { static_cast<forms::Timer&>(control_).Tick(); });
 }
 
+void ControlWindow::ApplyEnabled() { ::EnableWindow(window_, control_.Enabled()); }
+
+void ControlWindow::ApplyVisible() { ::ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
+
+void ControlWindow::Repaint() { ::InvalidateRect(window_, nullptr, TRUE); }
+
 // A combo box's window also holds its dropped list: the closed box keeps the control's height.
 void ControlWindow::ApplyGeometry() {
   const RECT at = PixelRect(control_);
@@ -284,13 +277,11 @@ void ControlWindow::ApplyContainer() {
   const HWND parent = view_.ContainerHandle(control_.Container());
   if (::GetParent(window_) != parent) ::SetParent(window_, parent);
   ApplyGeometry();
-  ::ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+  ApplyVisible();
 }
 
 void ControlWindow::ApplyCaption() {
-  const auto* captioned = dynamic_cast<const forms::CaptionedControl*>(&control_);
-  if (captioned == nullptr) return;
-  ::SetWindowTextW(window_, Widen(captioned->Caption()).c_str());
+  ::SetWindowTextW(window_, Widen(static_cast<const forms::CaptionedControl&>(control_).Caption()).c_str());
   if (control_.Kind() == ControlKind::Frame) ::InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -318,18 +309,18 @@ void ControlWindow::ApplyToolTip() {
 // Text, selection and lock of a text field. Only what differs is written, so that a selection
 // the user is making is not disturbed by its own report coming back.
 void ControlWindow::ApplyEditState() {
-  const auto* edit = dynamic_cast<const forms::EditControl*>(&control_);
+  const auto& edit = static_cast<const forms::EditControl&>(control_);
   const HWND field = EditField();
-  if (edit == nullptr || field == nullptr) return;
-  const std::wstring text = Widen(edit->Text());
+  if (field == nullptr) return;
+  const std::wstring text = Widen(edit.Text());
   const bool readOnly = (::GetWindowLongPtrW(field, GWL_STYLE) & ES_READONLY) != 0;
-  if (readOnly != edit->Locked()) ::SendMessageW(field, EM_SETREADONLY, edit->Locked(), 0);
+  if (readOnly != edit.Locked()) ::SendMessageW(field, EM_SETREADONLY, edit.Locked(), 0);
   if (WindowText(field) != text) ::SetWindowTextW(field, text.c_str());
   // Like the platform's edit fields, a field shows its selection only while it has the focus
   // (a combo box's field would show it always); the caret marks where the selection starts,
   // and a focus coming in shows it again.
-  const int start = Utf16Index(text, edit->SelStart());
-  const int end = ::GetFocus() == field ? Utf16Index(text, edit->SelStart() + edit->SelLength()) : start;
+  const int start = Utf16Index(text, edit.SelStart());
+  const int end = ::GetFocus() == field ? Utf16Index(text, edit.SelStart() + edit.SelLength()) : start;
   DWORD shownStart = 0;
   DWORD shownEnd = 0;
   ::SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&shownStart), reinterpret_cast<LPARAM>(&shownEnd));
@@ -351,10 +342,7 @@ void ControlWindow::ApplyItems() {
     for (int i = 0; i < model.ListCount(); ++i) {
       ::SendMessageW(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(model.List(i)).c_str()));
     }
-  } else {
-    return;
   }
-  ApplyListIndex();
 }
 
 void ControlWindow::ApplyListIndex() {
@@ -363,7 +351,6 @@ void ControlWindow::ApplyListIndex() {
     if (static_cast<int>(::SendMessageW(window_, CB_GETCURSEL, 0, 0)) != index) {
       ::SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
-    ApplyEditState();  // an editable combo shows the model's text, item or not
   } else if (control_.Kind() == ControlKind::ListBox) {
     const int index = static_cast<const forms::ListBox&>(control_).ListIndex();
     if (static_cast<int>(::SendMessageW(window_, LB_GETCURSEL, 0, 0)) != index) {
@@ -397,7 +384,6 @@ void ControlWindow::ApplyValue() {
 // The bar's range runs upwards; a bar whose Min exceeds its Max is shown mirrored, so that
 // its right end is still Max.
 void ControlWindow::ApplyRange() {
-  if (control_.Kind() != ControlKind::HScrollBar) return;
   const auto& model = static_cast<const forms::HScrollBar&>(control_);
   const int low = std::min(model.Min(), model.Max());
   const int high = std::max(model.Min(), model.Max());
@@ -413,7 +399,6 @@ void ControlWindow::ApplyRange() {
 
 // The style of a combo box is fixed when its window is made: a change makes it anew.
 void ControlWindow::ApplyComboStyle() {
-  if (control_.Kind() != ControlKind::ComboBox) return;
   if (IsEditable(control_) != comboEditable_) {
     Destroy();
     Create();

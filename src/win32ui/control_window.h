@@ -18,6 +18,7 @@
 #include <string>
 
 #include "forms/control.h"
+#include "forms/control_updates.h"
 #include "forms/mouse_forwarder.h"
 #include "win32ui/form_window.h"
 #include "win32ui/windows_api.h"
@@ -61,11 +62,16 @@ class ControlWindow {
  private:
   using Updating = FormWindow::WriteScope;
 
-  // control_window.cpp: creation and model to window.
+  // control_window.cpp: creation and model to window, through the front ends' table of
+  // updates; each setter is called only for the control kinds its update concerns.
   void Create();
   void Destroy();
+  static const forms::ControlSetters<ControlWindow>& Setters();
   void Apply(forms::Property property);
   void WriteBack();
+  void ApplyEnabled();
+  void ApplyVisible();
+  void Repaint();
   void ApplyGeometry();
   void ApplyContainer();
   void ApplyCaption();

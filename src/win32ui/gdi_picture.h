@@ -1,18 +1,12 @@
 #pragma once
-// Paints a picture's display list with GDI: the back colour over the whole surface, then every
-// shape in drawing order, each mapped to pixels by the coordinate system it was drawn in, as
-// the Qt front end paints it (lines one pixel wide with both end points, boxes with both
-// corners, texts line by line one em apart).
-#include "forms/display_list.h"
+// Paints a picture box with GDI through the one display-list walk of the front ends
+// (forms/display_list_painting.h): the back colour, the named picture at its natural size, then
+// every shape in drawing order, as the Qt front end paints it.
 #include "forms/picture_box.h"
 #include "win32ui/windows_api.h"
 
 namespace bexel::win32ui {
 
-void PaintDisplayList(HDC dc, const forms::DisplayList& list);
-
-// A picture box: its display list with its named picture between the back colour and the
-// shapes.
 void PaintPictureBox(HDC dc, const forms::PictureBox& picture);
 
 }  // namespace bexel::win32ui

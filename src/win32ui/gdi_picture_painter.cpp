@@ -76,10 +76,79 @@ class GdiPicturePainter::Tools {
   HGDIOBJ oldBrush_ = nullptr;
 };
 
+GdiPicturePainter::~GdiPicturePainter() {
+  saved_.push_back(state_);
+  for (const State& level : saved_) {  // the outermost clip takes those inside it along
+    if (level.clipSave == 0) continue;
+    ::RestoreDC(dc_, level.clipSave);
+    break;
+  }
+  if (deviceFont_ != nullptr) ::SelectObject(dc_, deviceFont_);
+  if (devicePen_ != nullptr) ::SelectObject(dc_, devicePen_);
+  if (pixelPen_ != nullptr) ::DeleteObject(pixelPen_);
+}
+
+void GdiPicturePainter::Save() {
+  saved_.push_back(state_);
+  state_.clipSave = 0;
+}
+
 void GdiPicturePainter::Restore() {
   if (saved_.empty()) return;
+  if (state_.clipSave != 0) ::RestoreDC(dc_, state_.clipSave);
   state_ = saved_.back();
   saved_.pop_back();
+}
+
+// The device keeps the clip: its state is saved once per level, before the level's first clip.
+void GdiPicturePainter::ClipTo(const forms::pictures::PictureArea& area) {
+  if (state_.clipSave == 0) state_.clipSave = ::SaveDC(dc_);
+  const POINT a = Map({static_cast<double>(area.left), static_cast<double>(area.top)});
+  const POINT b = Map({static_cast<double>(area.left + area.width), static_cast<double>(area.top + area.height)});
+  ::IntersectClipRect(dc_, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+void GdiPicturePainter::SetPixelPen(forms::Color color) {
+  pixelColour_ = ColorRefOf(color);
+  const HPEN pen = ::CreatePen(PS_SOLID, 1, pixelColour_);
+  const HGDIOBJ replaced = ::SelectObject(dc_, pen);
+  if (pixelPen_ != nullptr) {
+    ::DeleteObject(pixelPen_);
+  } else {
+    devicePen_ = replaced;
+  }
+  pixelPen_ = pen;
+}
+
+// GDI leaves a line's last point out: it is set as well.
+void GdiPicturePainter::DrawPixelLine(forms::pictures::DevicePixel from, forms::pictures::DevicePixel to) {
+  ::MoveToEx(dc_, from.x, from.y, nullptr);
+  ::LineTo(dc_, to.x, to.y);
+  ::SetPixelV(dc_, to.x, to.y, pixelColour_);
+}
+
+void GdiPicturePainter::FillPixels(forms::pictures::DevicePixel topLeft, forms::pictures::DevicePixel bottomRight,
+                                   forms::Color color) {
+  const RECT box{topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1};
+  ::FillRect(dc_, &box, BrushOf(color));
+}
+
+void GdiPicturePainter::DrawPixel(forms::pictures::DevicePixel at, forms::Color color) {
+  ::SetPixelV(dc_, at.x, at.y, ColorRefOf(color));
+}
+
+void GdiPicturePainter::SetTextFont(const forms::Font& font, forms::Color color) {
+  const HGDIOBJ replaced = ::SelectObject(dc_, win32ui::PictureFont(font));
+  if (deviceFont_ == nullptr) deviceFont_ = replaced;
+  ::SetTextColor(dc_, ColorRefOf(color));
+  ::SetBkMode(dc_, TRANSPARENT);
+}
+
+void GdiPicturePainter::DrawTextRow(forms::pictures::DevicePixel topLeft, int em, std::string_view utf8) {
+  const std::wstring text = Widen(utf8);
+  RECT row{topLeft.x, topLeft.y, topLeft.x + 1, topLeft.y + em};
+  ::DrawTextW(dc_, text.data(), static_cast<int>(text.size()), &row,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
 }
 
 void GdiPicturePainter::Translate(double dx, double dy) {
@@ -167,17 +236,13 @@ bool PaintNamedPicture(HDC dc, const RECT& area, std::string_view name) {
   if (picture == nullptr || area.right <= area.left || area.bottom <= area.top) return false;
   const int saved = ::SaveDC(dc);
   ::IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-  GdiPicturePainter painter(dc);
-  picture->draw(painter,
-                forms::pictures::PictureArea{area.left, area.top, area.right - area.left, area.bottom - area.top});
+  {
+    GdiPicturePainter painter(dc);
+    picture->draw(painter,
+                  forms::pictures::PictureArea{area.left, area.top, area.right - area.left, area.bottom - area.top});
+  }
   ::RestoreDC(dc, saved);
   return true;
-}
-
-bool PaintNamedPictureAtNaturalSize(HDC dc, std::string_view name) {
-  const forms::pictures::NamedPicture* picture = forms::pictures::FindNamedPicture(name);
-  if (picture == nullptr) return false;
-  return PaintNamedPicture(dc, RECT{0, 0, picture->width, picture->height}, name);
 }
 
 }  // namespace bexel::win32ui

@@ -5,13 +5,18 @@
 //
 // Coordinates are in the picture's design units, mapped to the device by Translate and Scale;
 // pen widths scale with them. Save and Restore keep and bring back the transformation, the pen,
-// the brush, the font and the antialiasing switch.
+// the brush, the font, the antialiasing switch and the clip.
+//
+// The same painter paints the display lists of pictures (forms/display_list_painting.h) with
+// a few primitives of their own, in whole device pixels, drawn with no transformation and their
+// own pen and font: the model has already mapped its user units to pixels.
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "common/geometry.h"
 #include "forms/color.h"
+#include "forms/text_metrics.h"
 
 namespace bexel::forms::pictures {
 
@@ -33,6 +38,13 @@ struct PictureArea {
   int top = 0;
   int width = 0;
   int height = 0;
+};
+
+// A whole pixel of the device, x right and y down from its top-left corner.
+struct DevicePixel {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const DevicePixel&, const DevicePixel&) = default;
 };
 
 class PicturePainter {
@@ -60,6 +72,19 @@ class PicturePainter {
   virtual void DrawEllipse(Point centre, double radiusX, double radiusY) = 0;
   // Text in the pen's colour with its baseline starting at `at`.
   virtual void DrawText(Point at, std::string_view utf8) = 0;
+  // Drawing stops at the edges of `area` (within any clip there is) until the next Restore.
+  virtual void ClipTo(const PictureArea& area) = 0;
+
+  // Display lists. Lines one pixel wide in `color`, each with both of its end points:
+  virtual void SetPixelPen(Color color) = 0;
+  virtual void DrawPixelLine(DevicePixel from, DevicePixel to) = 0;
+  // A rectangle filled from `topLeft` to `bottomRight`, both included.
+  virtual void FillPixels(DevicePixel topLeft, DevicePixel bottomRight, Color color) = 0;
+  virtual void DrawPixel(DevicePixel at, Color color) = 0;
+  // Lines of text in the screen font of `font` and in `color`: each starts at the left of
+  // `topLeft` and is centred in the row one `em` high below it.
+  virtual void SetTextFont(const Font& font, Color color) = 0;
+  virtual void DrawTextRow(DevicePixel topLeft, int em, std::string_view utf8) = 0;
 
  protected:
   PicturePainter() = default;
