@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "host/embedded/drawing.h"
+#include "host/embedded/layer_state.h"
 
 namespace bexel::viewer {
 
@@ -11,18 +11,9 @@ std::vector<LayerInfo> ReadLayers(const host::embedded::Drawing& drawing) {
   const host::embedded::SymbolTable* table = drawing.Table("LAYER");
   if (table == nullptr) return layers;
   for (const host::embedded::TableRecord& record : table->records) {
-    LayerInfo layer{record.name, {255, 255, 255}, true};
-    if (const std::string* color = host::embedded::FindTag(record.tags, 62)) {
-      const int number = std::atoi(color->c_str());
-      layer.on = number >= 0;
-      layer.color = IndexColor(std::abs(number));
-    }
-    if (const std::string* packed = host::embedded::FindTag(record.tags, 420)) {
-      layer.color = PackedColor(static_cast<std::uint32_t>(std::strtoul(packed->c_str(), nullptr, 10)));
-    }
-    if (const std::string* flags = host::embedded::FindTag(record.tags, 70)) {
-      if ((std::atoi(flags->c_str()) & 1) != 0) layer.on = false;
-    }
+    const host::embedded::LayerState state = host::embedded::LayerStateOf(record);
+    LayerInfo layer{record.name, IndexColor(std::abs(state.color)), state.color >= 0 && !state.frozen};
+    if (state.trueColor) layer.color = PackedColor(*state.trueColor);
     layers.push_back(std::move(layer));
   }
   return layers;
