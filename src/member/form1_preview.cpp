@@ -144,7 +144,7 @@ void Form1::ScaleAsPreview() {
   auto& pic = Pic();
   double n = 0;
   try {
-    n = preview::FitViewSize(preview::FitExtent(PreviewInputsOf(*inputs_).member), view_.ViewScale);
+    n = preview::FitViewSize(member::FitExtent(PreviewInputsOf(*inputs_).member), view_.ViewScale);
   } catch (const RuntimeError&) {  // an overflow: no view to take
   }
   if (n <= 0) n = pic.PixelWidth();

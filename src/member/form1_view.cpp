@@ -82,7 +82,7 @@ void Form1::Pan(const forms::MouseEvent& event) {
   // The wheel goes to the window with the focus: moving over the picture brings it here.
   if (ActiveControl() != &pic) forms::TryFocus(pic);
   if ((event.button & ~forms::kRightButton) == 0) return;
-  const std::int32_t limitLength = preview::PanLimitLength(Checked("chkDingChang"), Txt("txtDingChang").Text());
+  const std::int32_t limitLength = member::PanLimitLength(Checked("chkDingChang"), Txt("txtDingChang").Text());
   preview::DragTo(view_, event.x, event.y, pic.ScaleWidth(), limitLength);
   ViewOnlyYuLan();
 }

@@ -4,7 +4,7 @@
 
 namespace bexel::testing {
 
-using namespace bexel::preview;
+using namespace bexel::member;
 
 MemberParameters TaperedBeam() {
   MemberParameters p;

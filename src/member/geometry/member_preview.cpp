@@ -37,7 +37,7 @@ PreviewOutcome DrawMemberPreview(forms::PictureBox& picture, const PreviewInputs
                                  const preview::ViewState& view, preview::PreviewOutlines& outlines,
                                  const preview::OutlineSource& source) {
   const MemberParameters& p = inputs.member;
-  const double n = FitViewSize(FitExtent(p), view.ViewScale);
+  const double n = preview::FitViewSize(FitExtent(p), view.ViewScale);
   picture.Scale({0, n}, {n, 0});
   const Point centre = PreviewCentre(n, view.ViewPanX, view.ViewPanY, p);
 

@@ -15,8 +15,8 @@
 namespace bexel::member {
 namespace {
 
-using testing::CountingSource;
-using testing::HostSession;
+using preview::testing::CountingSource;
+using preview::testing::HostSession;
 
 constexpr const char* kTitle = "Trabex V1.0";
 
