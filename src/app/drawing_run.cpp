@@ -199,7 +199,7 @@ std::optional<RunOutcome> CheckRun(const std::string& command, const std::filesy
 }
 
 RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path& file, forms::Ui& ui,
-                        loader::Picker& picker, const std::function<void(host::Document&)>& onOpened,
+                        picking::Picker& picker, const std::function<void(host::Document&)>& onOpened,
                         const std::filesystem::path& billOfMaterials) {
   RunOutcome outcome;
   auto application = host::embedded::ApplicationImpl::Start();

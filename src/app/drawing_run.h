@@ -14,7 +14,7 @@
 #include "forms/ui.h"
 #include "host/interfaces/document.h"
 #include "loader/command_result.h"
-#include "loader/picker.h"
+#include "picking/picker.h"
 
 namespace bexel::app {
 
@@ -51,7 +51,7 @@ std::vector<std::string> MissingTemplateContent(const std::filesystem::path& fil
 // (for pickers that read the drawing).
 // `billOfMaterials`: where a command that draws parts writes their bill (see --bom).
 RunOutcome RunOnDrawing(const std::string& command, const std::filesystem::path& file, forms::Ui& ui,
-                        loader::Picker& picker, const std::function<void(host::Document&)>& onOpened = {},
+                        picking::Picker& picker, const std::function<void(host::Document&)>& onOpened = {},
                         const std::filesystem::path& billOfMaterials = {});
 
 // What RunOnDrawing checks before it runs the command: the drawing opens and has the template's

@@ -13,10 +13,10 @@
 #include "app/recording_ui.h"
 #include "app/report.h"
 #include "app/run_picker.h"
-#include "app/script_player.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
 #include "loader/terminal_picker.h"
+#include "script/script_player.h"
 
 namespace bexel::app {
 namespace {
@@ -33,13 +33,13 @@ int Say(int code, const std::string& message) {
 }
 
 // The script's actions, or the exit code of a script that cannot be read.
-std::variant<std::vector<ScriptAction>, int> ReadScript(const std::string& path) {
-  if (path.empty()) return std::vector<ScriptAction>{};
+std::variant<std::vector<script::ScriptAction>, int> ReadScript(const std::string& path) {
+  if (path.empty()) return std::vector<script::ScriptAction>{};
   std::ifstream in(path);
   if (!in) return Say(kExitBadScript, "无法读取脚本“" + path + "”");
   try {
-    return ParseScript(in);
-  } catch (const ScriptError& error) {
+    return script::ParseScript(in);
+  } catch (const script::ScriptError& error) {
     return Say(kExitBadScript, "脚本“" + path + "”" + error.what());
   }
 }
@@ -47,7 +47,7 @@ std::variant<std::vector<ScriptAction>, int> ReadScript(const std::string& path)
 class Run {
  public:
   // `front`: the Qt front end's entries, loaded when the run shows windows or writes a PNG.
-  Run(const CommandLine& line, std::vector<ScriptAction> actions, bool gui, const gui::GuiModuleEntries* front)
+  Run(const CommandLine& line, std::vector<script::ScriptAction> actions, bool gui, const gui::GuiModuleEntries* front)
       : line_(line), gui_(gui), front_(front), player_(std::move(actions)) {}
 
   int Execute(int argc, char** argv);
@@ -60,7 +60,7 @@ class Run {
   const CommandLine& line_;
   bool gui_;
   const gui::GuiModuleEntries* front_;
-  ScriptPlayer player_;
+  script::ScriptPlayer player_;
   forms::ScriptedUi scripted_;
   std::unique_ptr<forms::Ui> windows_;
   std::unique_ptr<RecordingUi> ui_;
@@ -110,7 +110,7 @@ int Run::Execute(int argc, char** argv) {
   }
   ui_->OnClosed([this](forms::Form& form) { RenderPreview(form); });
 
-  loader::ScriptedPicker given;
+  script::ScriptedPicker given;
   player_.QueuePicks(given);
   for (const std::string& pick : line_.picks) {
     const auto point = loader::ParsePointText(pick);

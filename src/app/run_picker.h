@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "loader/scripted_picker.h"
+#include "script/scripted_picker.h"
 
 namespace bexel::app {
 
-class RunPicker : public loader::Picker {
+class RunPicker : public picking::Picker {
  public:
   // `then` may be null: a run without a terminal cancels a pick nobody gave beforehand, except
   // in a scripted run (`strict`), where that is a fault of the script.
-  RunPicker(loader::ScriptedPicker& given, loader::Picker* then, bool strict)
+  RunPicker(script::ScriptedPicker& given, picking::Picker* then, bool strict)
       : given_(given), then_(then), strict_(strict) {}
 
   std::optional<Point> PickPoint(std::string_view prompt) override {
@@ -34,8 +34,8 @@ class RunPicker : public loader::Picker {
  private:
   bool UseGiven() const { return strict_ || given_.Pending() > 0; }
 
-  loader::ScriptedPicker& given_;
-  loader::Picker* then_;
+  script::ScriptedPicker& given_;
+  picking::Picker* then_;
   bool strict_;
   std::vector<std::string> printed_;
 };

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "automation_server/class_ids.h"
-#include "automation_server/com_object.h"
 #include "automation_server/dispatch_methods.h"
 #include "automation_server/module.h"
+#include "com/com_object.h"
 #include "common/error.h"
 #include "forms/ui.h"
 #include "host/automation/variant.h"
@@ -37,7 +37,7 @@ bool SameName(const wchar_t* a, const wchar_t* b) {
   return *a == *b;
 }
 
-class BexelObject final : public ComObject<BexelObject, IDispatch> {
+class BexelObject final : public com::ComObject<BexelObject, IDispatch> {
  public:
   BexelObject() : ComObject(IID_IDispatch), bexel_(ModuleUi()) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The COM object of clsBexel: IDispatch by member name over the plug-in's methods. An error
 // that a method lets through becomes DISP_E_EXCEPTION with its description in EXCEPINFO.
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 namespace bexel::automation_server {
 

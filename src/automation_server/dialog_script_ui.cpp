@@ -1,14 +1,14 @@
 #include "automation_server/dialog_script_ui.h"
 
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "app/script.h"
-#include "app/script_player.h"
-#include "automation_server/message_log.h"
 #include "host/automation/variant.h"
+#include "script/script.h"
+#include "script/script_player.h"
+#include "win32ui/message_log.h"
 
 namespace bexel::automation_server {
 namespace {
@@ -51,28 +51,28 @@ void DialogScriptUi::LoadScript() {
   if (file.empty()) throw forms::UiScriptError("对话框脚本未指定（环境变量 BEXEL_DIALOG_SCRIPT 为空）");
   std::ifstream in(file.c_str(), std::ios::binary);
   if (!in) throw forms::UiScriptError("对话框脚本打不开：" + shown);
-  std::vector<app::ScriptAction> actions;
+  std::vector<script::ScriptAction> actions;
   try {
-    actions = app::ParseScript(in);
-  } catch (const app::ScriptError& error) {
+    actions = script::ParseScript(in);
+  } catch (const script::ScriptError& error) {
     throw forms::UiScriptError("对话框脚本 " + shown + " " + error.what());
   }
   ui_ = std::make_unique<forms::ScriptedUi>();
-  player_ = std::make_unique<app::ScriptPlayer>(std::move(actions));
+  player_ = std::make_unique<script::ScriptPlayer>(std::move(actions));
   player_->QueueAnswers(*ui_);
 }
 
 forms::MessageResult DialogScriptUi::MessageBox(std::string_view text, std::string_view title, forms::MessageIcon icon,
                                                 forms::MessageButtons buttons) {
   const forms::MessageResult result = ui_->MessageBox(text, title, icon, buttons);
-  LogMessage(icon, text);
+  win32ui::LogMessage(icon, text);
   return result;
 }
 
 void DialogScriptUi::ShowModal(forms::Form& form) {
   if (depth_ == 0) LoadScript();
   const Depth depth(depth_);
-  app::ScriptPlayer* player = player_.get();
+  script::ScriptPlayer* player = player_.get();
   ui_->AddScript([player](forms::User& user) { player->PlayDialog(user); });
   ui_->ShowModal(form);
 }

@@ -16,7 +16,7 @@
 
 #include "forms/scripted_ui.h"
 
-namespace bexel::app {
+namespace bexel::script {
 class ScriptPlayer;
 }
 
@@ -42,7 +42,7 @@ class DialogScriptUi final : public forms::Ui {
   void LoadScript();
 
   std::unique_ptr<forms::ScriptedUi> ui_;
-  std::unique_ptr<app::ScriptPlayer> player_;
+  std::unique_ptr<script::ScriptPlayer> player_;
   int depth_ = 0;
 };
 

@@ -2,7 +2,7 @@
 // The methods of clsBexel's dispatch interface, in their order: the name a caller asks for,
 // the number of arguments, and the call that converts the automation arguments, runs the
 // method and converts its result. The dispatch id of a method is its place, from 1.
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include <span>
 

@@ -1,14 +1,15 @@
 // The entry points of an in-process automation server.
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include "automation_server/bexel_object.h"
-#include "automation_server/class_factory.h"
 #include "automation_server/class_ids.h"
-#include "automation_server/com_object.h"
 #include "automation_server/module.h"
-#include "automation_server/registration.h"
+#include "com/class_factory.h"
+#include "com/com_object.h"
+#include "com/registration.h"
 
 using namespace bexel::automation_server;
+using namespace bexel::com;
 
 extern "C" {
 

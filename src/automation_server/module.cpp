@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "automation_server/dialog_script_ui.h"
-#include "automation_server/win32_ui.h"
 #include "host/automation/platform_services.h"
 #include "session/session.h"
+#include "win32ui/win32_ui.h"
 
 namespace bexel::automation_server {
 namespace {
@@ -22,7 +22,7 @@ forms::Ui& ModuleUi() {
     static DialogScriptUi scripted;
     return scripted;
   }
-  static Win32Ui ui;
+  static win32ui::Win32Ui ui;
   return ui;
 }
 

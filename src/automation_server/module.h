@@ -1,7 +1,7 @@
 #pragma once
 // What the DLL keeps for the whole process: its instance handle, the user interface its
 // dialogs and messages show through, and the platform services the session is given once.
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include "forms/ui.h"
 

@@ -42,7 +42,7 @@ std::optional<std::string> WindowPicker::PickText(std::string_view prompt) {
   return answer.text;
 }
 
-std::optional<loader::EntitySelection> WindowPicker::PickEntities(std::string_view prompt) {
+std::optional<picking::EntitySelection> WindowPicker::PickEntities(std::string_view prompt) {
   view_.StartPick(std::nullopt);
   const bool snap = view_.Snap();
   view_.SetSnap(false);
@@ -54,7 +54,7 @@ std::optional<loader::EntitySelection> WindowPicker::PickEntities(std::string_vi
   view_.SetHighlighted({});
   view_.EndPick();
   if (!answer.ended) return std::nullopt;
-  loader::EntitySelection chosen;
+  picking::EntitySelection chosen;
   chosen.entities.assign(selection_.begin(), selection_.end());
   selection_.clear();
   return chosen;

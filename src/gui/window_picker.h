@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "loader/picker.h"
+#include "picking/picker.h"
 #include "viewer/scene.h"
 
 namespace bexel::gui {
@@ -24,7 +24,7 @@ namespace bexel::gui {
 class CommandLineWidget;
 class DrawingView;
 
-class WindowPicker : public loader::Picker {
+class WindowPicker : public picking::Picker {
  public:
   // The scene the view shows, brought up to date with the drawing.
   using SceneSource = std::function<const viewer::Scene&()>;
@@ -32,7 +32,7 @@ class WindowPicker : public loader::Picker {
 
   std::optional<Point> PickPoint(std::string_view prompt) override;
   std::optional<std::string> PickText(std::string_view prompt) override;
-  std::optional<loader::EntitySelection> PickEntities(std::string_view prompt) override;
+  std::optional<picking::EntitySelection> PickEntities(std::string_view prompt) override;
   void Print(std::string_view message) override;
 
   // Input while a pick waits (the window forwards it); each returns whether the pick took it.

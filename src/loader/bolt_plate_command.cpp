@@ -14,7 +14,7 @@ constexpr const char* kPlateLayers[] = {kPlateLayer, kHoleLayer, kHiddenLayer, k
 
 host::Coordinates P3(Point p) { return {p.x, p.y, 0}; }
 
-void Fail(CommandResult& result, Picker& picker, const std::string& problem) {
+void Fail(CommandResult& result, picking::Picker& picker, const std::string& problem) {
   result.status = CommandStatus::Failed;
   result.summary = "端板未能绘制";
   result.problems.push_back(problem);
@@ -111,7 +111,7 @@ CommandResult RunBoltHoles(CommandContext& context) {
   CommandResult result;
   result.section = kSection;
   plugin::clsBexel& bexel = context.bexel;
-  Picker& picker = context.picker;
+  picking::Picker& picker = context.picker;
   SessionGuard release(bexel);
   bexel.shouhg38(context.application, 0, {0, 0, 0}, 0);
   result.fields = bexel.DaKong();

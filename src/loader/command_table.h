@@ -12,7 +12,7 @@
 #include "host/interfaces/application.h"
 #include "host/interfaces/registry.h"
 #include "loader/command_result.h"
-#include "loader/picker.h"
+#include "picking/picker.h"
 #include "plugin/cls_bexel.h"
 
 namespace bexel::loader {
@@ -21,7 +21,7 @@ namespace bexel::loader {
 struct CommandContext {
   plugin::clsBexel& bexel;
   std::shared_ptr<host::Application> application;
-  Picker& picker;
+  picking::Picker& picker;
   // Where a command that draws parts writes their bill of materials (CSV); empty: nowhere.
   std::filesystem::path billOfMaterials = {};
   // The user's registry, where a command keeps what it remembers between runs (the purlin

@@ -16,8 +16,8 @@ constexpr const char* kPickMarksPrompt = "选择要删除辅助线的H钢构件�
 
 // The members of the entities the user selects (a point on any entity of each, or a window in
 // the drawing window), until the selection ends; nothing when the user cancels it.
-std::optional<std::set<long>> PickMembers(host::Document& document, Picker& picker, const char* prompt) {
-  const std::optional<EntitySelection> selection = picker.PickEntities(prompt);
+std::optional<std::set<long>> PickMembers(host::Document& document, picking::Picker& picker, const char* prompt) {
+  const std::optional<picking::EntitySelection> selection = picker.PickEntities(prompt);
   if (!selection) return std::nullopt;
   std::set<long> members;
   auto space = document.ModelSpace();

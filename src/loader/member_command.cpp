@@ -18,7 +18,8 @@ constexpr const char* kPickSpecPrompt = "选择规格文字";
 constexpr const char* kStartPrompt = "指定构件起点";
 constexpr const char* kEndPrompt = "指定构件终点";
 
-std::vector<std::string> AskDialog(plugin::clsBexel& bexel, Picker& picker, const MemberCommandOptions& options) {
+std::vector<std::string> AskDialog(plugin::clsBexel& bexel, picking::Picker& picker,
+                                   const MemberCommandOptions& options) {
   std::vector<std::string> fields = bexel.jkdf4u(options.textColour, options.textScale, options.textLayer, "");
   while (fields.size() == 1 && fields[0] == "2") {
     const std::optional<std::string> spec = picker.PickText(kPickSpecPrompt);
@@ -29,7 +30,7 @@ std::vector<std::string> AskDialog(plugin::clsBexel& bexel, Picker& picker, cons
 
 // The start point, and the end point when the length is not fixed; an end point that leaves the
 // member shorter than the least length is asked for again. Nothing when a pick is cancelled.
-std::optional<MemberPlacement> PlaceByPicks(const MemberOrder& order, Picker& picker) {
+std::optional<MemberPlacement> PlaceByPicks(const MemberOrder& order, picking::Picker& picker) {
   const std::optional<Point> start = picker.PickPoint(kStartPrompt);
   if (!start) return std::nullopt;
   if (order.lengthFixed) return PlaceMember(order, *start, std::nullopt);
@@ -42,7 +43,7 @@ std::optional<MemberPlacement> PlaceByPicks(const MemberOrder& order, Picker& pi
   }
 }
 
-void Fail(MemberCommandResult& result, Picker& picker, const std::string& problem) {
+void Fail(MemberCommandResult& result, picking::Picker& picker, const std::string& problem) {
   result.status = CommandStatus::Failed;
   result.problems.push_back(problem);
   picker.Print(problem);
@@ -50,7 +51,7 @@ void Fail(MemberCommandResult& result, Picker& picker, const std::string& proble
 
 // The bill of materials of the drawn member. A bill that cannot be written fails the command,
 // so that the drawing is not saved without the bill asked for.
-void WriteBill(MemberCommandResult& result, Picker& picker, const MemberOrder& order,
+void WriteBill(MemberCommandResult& result, picking::Picker& picker, const MemberOrder& order,
                const std::filesystem::path& file) {
   const PartsList parts = ListParts(result.sheet->params, order.detail.numbering, order.detail.firstNumber);
   const std::string name = order.detail.on ? order.detail.memberName : order.specText;
@@ -69,7 +70,7 @@ std::vector<std::shared_ptr<host::Entity>> EntitiesFrom(host::ModelSpace& space,
   return entities;
 }
 
-void Draw(MemberCommandResult& result, plugin::clsBexel& bexel, host::Document& document, Picker& picker,
+void Draw(MemberCommandResult& result, plugin::clsBexel& bexel, host::Document& document, picking::Picker& picker,
           const MemberOrder& order, const MemberSheet& sheet) {
   auto space = document.ModelSpace();
   const long before = space->Count();
@@ -98,7 +99,7 @@ void Draw(MemberCommandResult& result, plugin::clsBexel& bexel, host::Document& 
 }  // namespace
 
 MemberCommandResult RunMemberCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
-                                     Picker& picker, const MemberCommandOptions& options) {
+                                     picking::Picker& picker, const MemberCommandOptions& options) {
   MemberCommandResult result;
   SessionGuard release(bexel);
   bexel.shouhg38(application, 0, {0, 0, 0}, 0);

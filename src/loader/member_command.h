@@ -20,7 +20,7 @@
 #include "loader/command_result.h"
 #include "loader/command_table.h"
 #include "loader/member_sheet.h"
-#include "loader/picker.h"
+#include "picking/picker.h"
 #include "plugin/cls_bexel.h"
 
 namespace bexel::loader {
@@ -44,7 +44,7 @@ struct MemberCommandResult {
 };
 
 MemberCommandResult RunMemberCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
-                                     Picker& picker, const MemberCommandOptions& options = {});
+                                     picking::Picker& picker, const MemberCommandOptions& options = {});
 
 // The member command as a row of the command table: with the default options, its result
 // told command-neutrally, the member's figures as the details of the section "member".

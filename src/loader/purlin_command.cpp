@@ -39,7 +39,8 @@ std::vector<std::string> Described(host::ModelSpace& space, long first) {
 }  // namespace
 
 PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
-                                     host::Registry* registry, Picker& picker, const PurlinCommandOptions& options) {
+                                     host::Registry* registry, picking::Picker& picker,
+                                     const PurlinCommandOptions& options) {
   PurlinCommandResult result;
   try {
     std::string settings =

@@ -19,7 +19,7 @@
 #include "host/interfaces/registry.h"
 #include "loader/command_result.h"
 #include "loader/command_table.h"
-#include "loader/picker.h"
+#include "picking/picker.h"
 #include "plugin/cls_bexel.h"
 
 namespace bexel::loader {
@@ -48,7 +48,7 @@ struct PurlinCommandResult {
 
 // `registry` may be null: the dialog then opens without remembered settings and keeps none.
 PurlinCommandResult RunPurlinCommand(plugin::clsBexel& bexel, const std::shared_ptr<host::Application>& application,
-                                     host::Registry* registry, Picker& picker,
+                                     host::Registry* registry, picking::Picker& picker,
                                      const PurlinCommandOptions& options = {});
 
 // The command table's row: the loop above and its report (section "purlin": the base count,

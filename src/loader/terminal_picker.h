@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "host/interfaces/document.h"
-#include "loader/picker.h"
+#include "picking/picker.h"
 
 namespace bexel::loader {
 
-class TerminalPicker : public Picker {
+class TerminalPicker : public picking::Picker {
  public:
   using TextSource = std::function<std::vector<std::string>()>;
   TerminalPicker(std::istream& in, std::ostream& out, TextSource texts, bool inputIsTerminal = true);

@@ -36,7 +36,7 @@ std::string WindowCommandOf(std::string_view typed) {
 
 SessionShell::~SessionShell() = default;
 
-DrawingSession::DrawingSession(forms::Ui& ui, loader::Picker& picker, SessionShell& shell)
+DrawingSession::DrawingSession(forms::Ui& ui, picking::Picker& picker, SessionShell& shell)
     : ui_(ui), picker_(picker), shell_(shell), application_(host::embedded::ApplicationImpl::Start()), bexel_(ui) {
   session::Session().gRegistry = &application_->registry();
   session::Session().gDesktop = application_->desktop().get();

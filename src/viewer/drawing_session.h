@@ -15,7 +15,7 @@
 #include "forms/ui.h"
 #include "host/embedded/application.h"
 #include "loader/command_table.h"
-#include "loader/picker.h"
+#include "picking/picker.h"
 #include "plugin/cls_bexel.h"
 #include "viewer/command_input.h"
 #include "viewer/scene.h"
@@ -35,7 +35,7 @@ class SessionShell {
 
 class DrawingSession {
  public:
-  DrawingSession(forms::Ui& ui, loader::Picker& picker, SessionShell& shell);
+  DrawingSession(forms::Ui& ui, picking::Picker& picker, SessionShell& shell);
   ~DrawingSession();
 
   // Opens a drawing in place of the current one; false (said on the command line, and in
@@ -90,7 +90,7 @@ class DrawingSession {
   void Zoom(const TypedCommand& command);
 
   forms::Ui& ui_;
-  loader::Picker& picker_;
+  picking::Picker& picker_;
   SessionShell& shell_;
   std::shared_ptr<host::embedded::ApplicationImpl> application_;
   plugin::clsBexel bexel_;

@@ -15,9 +15,9 @@
 #include "loader/drawing_layers.h"
 #include "loader/member_command.h"
 #include "loader/member_parts.h"
-#include "loader/scripted_picker.h"
 #include "member/settings_record.h"
 #include "plugin/module_state.h"
+#include "script/scripted_picker.h"
 #include "session/session.h"
 #include "support/temp_root.h"
 
@@ -69,7 +69,7 @@ class MemberCommandTest : public ::testing::Test {
   bexel::testing::TempRoot root_;
   forms::ScriptedUi ui_;
   plugin::clsBexel bexel_{ui_};
-  ScriptedPicker picker_;
+  script::ScriptedPicker picker_;
   std::shared_ptr<host::embedded::ApplicationImpl> app_;
   std::shared_ptr<host::ModelSpace> space_;
 };

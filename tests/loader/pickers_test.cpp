@@ -1,13 +1,10 @@
-// The pickers: typed points and section texts on a terminal, and queued answers that must match
-// what the command asks for.
+// The terminal picker: typed points, and section texts chosen by number or typed.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "common/error.h"
-#include "forms/ui.h"
 #include "host/embedded/application.h"
-#include "loader/scripted_picker.h"
 #include "loader/terminal_picker.h"
 #include "support/temp_root.h"
 
@@ -67,18 +64,6 @@ TEST(TerminalPickerTest, ChoosesASpecTextOfTheDrawingByNumberOrTakesItTyped) {
   EXPECT_NE(out.str().find("1. H400~300x200x6x10/12"), std::string::npos);
   EXPECT_EQ(picker.PickText("选择规格文字"), "H600x300x8x14");
   EXPECT_EQ(picker.PickText("选择规格文字"), "3");  // no third section text: the text as typed
-}
-
-TEST(ScriptedPickerTest, AnswersInOrderAndRefusesAWrongOrMissingAnswer) {
-  ScriptedPicker picker;
-  picker.AddPoint({1, 2});
-  picker.AddCancel();
-  picker.AddText("H400x200x6x8");
-  EXPECT_EQ(picker.PickPoint("a"), (Point{1, 2}));
-  EXPECT_EQ(picker.PickText("b"), std::nullopt);
-  EXPECT_THROW(picker.PickPoint("c"), forms::UiScriptError);  // a text was queued
-  EXPECT_THROW(picker.PickText("d"), forms::UiScriptError);   // nothing left
-  EXPECT_EQ(picker.Prompts(), (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
 }  // namespace

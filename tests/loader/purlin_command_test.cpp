@@ -12,10 +12,10 @@
 #include "host/embedded/document.h"
 #include "loader/commands.h"
 #include "loader/purlin_command.h"
-#include "loader/scripted_picker.h"
 #include "plugin/cls_bexel.h"
 #include "plugin/module_state.h"
 #include "purlin/settings_record.h"
+#include "script/scripted_picker.h"
 #include "support/python_checker.h"
 #include "support/temp_root.h"
 
@@ -79,7 +79,7 @@ class PurlinCommandTest : public ::testing::Test {
   forms::ScriptedUi ui_;
   std::shared_ptr<host::embedded::ApplicationImpl> app_;
   plugin::clsBexel bexel_;
-  ScriptedPicker picker_;
+  script::ScriptedPicker picker_;
 };
 
 TEST_F(PurlinCommandTest, RafterPickPreviewTwiceConfirmLeavesOneLayout) {

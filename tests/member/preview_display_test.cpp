@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/script.h"
-#include "app/script_player.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
@@ -19,6 +17,8 @@
 #include "member/form1.h"
 #include "member/geometry/member_preview.h"
 #include "member/geometry/preview_painter.h"
+#include "script/script.h"
+#include "script/script_player.h"
 #include "support/display_dump.h"
 #include "support/host_session.h"
 #include "support/preview_members.h"
@@ -76,11 +76,11 @@ void ExpectShows(const std::string& name, const forms::DisplayList& list) {
 }
 
 // The dialog actions of an example script up to its confirm or cancel.
-std::vector<app::ScriptAction> SetUpActions(const std::string& example) {
+std::vector<script::ScriptAction> SetUpActions(const std::string& example) {
   std::ifstream in(std::string(BEXEL_EXAMPLES_DIR) + "/" + example + ".script");
-  std::vector<app::ScriptAction> actions;
-  for (app::ScriptAction& a : app::ParseScript(in)) {
-    if (a.kind == app::ActionKind::Click && (a.control == "cmdOk" || a.control == "cmdCancel")) break;
+  std::vector<script::ScriptAction> actions;
+  for (script::ScriptAction& a : script::ParseScript(in)) {
+    if (a.kind == script::ActionKind::Click && (a.control == "cmdOk" || a.control == "cmdCancel")) break;
     if (a.IsDialogAction()) actions.push_back(std::move(a));
   }
   return actions;
@@ -94,7 +94,7 @@ TEST(PreviewDisplayTest, TheExampleMembersShowWhatTheyShowed) {
     Form1 form(ui);
     form.Show();
     forms::User user(form);
-    app::ScriptPlayer player(SetUpActions(example));
+    script::ScriptPlayer player(SetUpActions(example));
     player.PlayDialog(user);
     ASSERT_TRUE(ui.Messages().empty());
     const auto& pic = form.Get<forms::PictureBox>("Pic");

@@ -8,8 +8,8 @@
 #include "forms/scripted_ui.h"
 #include "forms/user.h"
 #include "host/embedded/dxf_writer.h"
-#include "loader/scripted_picker.h"
 #include "plugin/module_state.h"
+#include "script/scripted_picker.h"
 #include "support/temp_root.h"
 #include "viewer/drawing_session.h"
 
@@ -44,7 +44,7 @@ class DrawingSessionTest : public ::testing::Test {
 
   bexel::testing::TempRoot root_;
   forms::ScriptedUi ui_;
-  loader::ScriptedPicker picker_;
+  script::ScriptedPicker picker_;
   CountingShell shell_;
   DrawingSession session_{ui_, picker_, shell_};
 };

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "automation_server/win32_ui.h"
 #include "boltholes/bolt_record.h"
 #include "commands/frm_help.h"
 #include "forms/forms.h"
@@ -20,6 +19,7 @@
 #include "session/session.h"
 #include "win32ui/form_window.h"
 #include "win32ui/wide_text.h"
+#include "win32ui/win32_ui.h"
 #include "win32ui/window_capture.h"
 
 namespace bexel {
@@ -149,7 +149,7 @@ class Driver {
 
 // The member dialog as the loader opens it: the rafter of the beam example entered through
 // the windows, zoomed with the wheel over the preview, and confirmed with Alt+O.
-void MemberDialog(automation_server::Win32Ui& ui) {
+void MemberDialog(win32ui::Win32Ui& ui) {
   ui.AddScript([](forms::User& user) {
     Driver d(user);
     d.Click({"optType", 0});
@@ -203,7 +203,7 @@ void MemberDialog(automation_server::Win32Ui& ui) {
 
 // The bolt-hole dialog: a plate typed into the edit field of a combo box, normalised by the
 // dialog, and confirmed.
-void BoltHoleDialog(automation_server::Win32Ui& ui) {
+void BoltHoleDialog(win32ui::Win32Ui& ui) {
   ui.AddScript([](forms::User& user) {
     Driver d(user);
     d.Type("cboDuanBan", "16X250*1000");
@@ -222,7 +222,7 @@ void BoltHoleDialog(automation_server::Win32Ui& ui) {
 }
 
 // The purlin dialog, closed with the close box.
-void PurlinDialog(automation_server::Win32Ui& ui) {
+void PurlinDialog(win32ui::Win32Ui& ui) {
   purlin::frmQT dialog(ui);
   ui.AddScript([](forms::User& user) {
     Driver d(user);
@@ -236,7 +236,7 @@ void PurlinDialog(automation_server::Win32Ui& ui) {
 
 // The short commands: a name typed and saved, then the dialog left open by a script, which fails the
 // show and still takes the window down.
-void HelpDialog(automation_server::Win32Ui& ui) {
+void HelpDialog(win32ui::Win32Ui& ui) {
   {
     commands::frmHelp dialog(ui);
     ui.AddScript([](forms::User& user) {
@@ -281,8 +281,8 @@ int main(int argc, char** argv) {
   static host::automation::WindowsDesktop desktop;
   session::Session().gRegistry = &registry;
   session::Session().gDesktop = &desktop;
-  automation_server::Win32Ui ui;
-  for (void (*session)(automation_server::Win32Ui&) : {&MemberDialog, &BoltHoleDialog, &PurlinDialog, &HelpDialog}) {
+  win32ui::Win32Ui ui;
+  for (void (*session)(win32ui::Win32Ui&) : {&MemberDialog, &BoltHoleDialog, &PurlinDialog, &HelpDialog}) {
     try {
       session(ui);
     } catch (const std::exception& e) {

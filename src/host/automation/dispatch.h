@@ -2,7 +2,7 @@
 // An automation object of the host, called by member name at run time: property get and put
 // and method calls through IDispatch. A call the host refuses raises a RuntimeError whose
 // description is the host's own error text (the automation error number when it gives none).
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "host/automation/platform_services.h"
 
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include "common/error.h"
 #include "host/automation/variant.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Automation values: VARIANTs owned by a small wrapper, automation strings (BSTR) to and from
 // UTF-8, and the arrays of doubles that carry points and vertex lists.
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include <string>
 #include <string_view>

@@ -1,14 +1,13 @@
 // The entry points of TrabexHost.dll, the in-process server of "Trabex.Host": the application
 // object of the host server, for loader scripts that test the component against a real drawing.
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
-#include "automation_server/class_factory.h"
-#include "automation_server/class_ids.h"
-#include "automation_server/com_object.h"
-#include "automation_server/registration.h"
+#include "com/class_factory.h"
+#include "com/com_object.h"
+#include "com/registration.h"
 #include "host/stand_in/remote_object.h"
 
-using namespace bexel::automation_server;
+using namespace bexel::com;
 
 namespace {
 

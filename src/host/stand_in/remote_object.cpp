@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "automation_server/com_object.h"
+#include "com/com_object.h"
 #include "common/error.h"
 #include "host/automation/variant.h"
 #include "host/stand_in/host_connection.h"
@@ -16,7 +16,7 @@
 namespace bexel::host::stand_in {
 namespace {
 
-using automation_server::ComObject;
+using com::ComObject;
 using host::automation::Narrow;
 using host::automation::Variant;
 using host::automation::Widen;

@@ -3,7 +3,7 @@
 // own (case does not matter), and each call goes to the server with its arguments; what the
 // server refuses comes back as DISP_E_EXCEPTION with the host's own description. Letting go of
 // the last reference releases the object on the server.
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include <cstdint>
 

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "loader/picker.h"
+#include "picking/picker.h"
 
-namespace bexel::loader {
+namespace bexel::script {
 
 struct PickedPoint {
   Point at;
@@ -21,7 +21,7 @@ struct PickedText {
 struct PickCancelled {};
 using PickAnswer = std::variant<PickedPoint, PickedText, PickCancelled>;
 
-class ScriptedPicker : public Picker {
+class ScriptedPicker : public picking::Picker {
  public:
   void Add(PickAnswer answer) { answers_.push_back(std::move(answer)); }
   void AddPoint(Point at) { Add(PickedPoint{at}); }
@@ -44,4 +44,4 @@ class ScriptedPicker : public Picker {
   std::vector<std::string> printed_;
 };
 
-}  // namespace bexel::loader
+}  // namespace bexel::script

@@ -1,7 +1,7 @@
 #pragma once
-// The user interface of the DLL: the dialogs as native windows (win32ui/form_window.h), message
-// boxes through the Windows message box with the owner the active window, popup menus and the
-// clipboard of the system.
+// The forms::Ui of the native Windows front end, as the component shows its dialogs: the
+// dialogs as native windows (win32ui/form_window.h), message boxes through the Windows message
+// box with the owner the active window, popup menus and the clipboard of the system.
 //
 // For unattended runs (tests under wine), the environment variable BEXEL_MESSAGE_LOG names a
 // file: each message box is then appended to it as one UTF-8 line "<icon>|<text>" instead of
@@ -21,10 +21,8 @@
 #include "forms/user.h"
 
 namespace bexel::win32ui {
-class FormWindow;
-}
 
-namespace bexel::automation_server {
+class FormWindow;
 
 class Win32Ui final : public forms::Ui {
  public:
@@ -48,7 +46,7 @@ class Win32Ui final : public forms::Ui {
  private:
   std::deque<Script> scripts_;
   std::deque<std::string> menuChoices_;
-  std::vector<win32ui::FormWindow*> modal_;
+  std::vector<FormWindow*> modal_;
 };
 
-}  // namespace bexel::automation_server
+}  // namespace bexel::win32ui

@@ -1,8 +1,8 @@
-#include "automation_server/registration.h"
+#include "com/registration.h"
 
 #include <string>
 
-namespace bexel::automation_server {
+namespace bexel::com {
 namespace {
 
 const std::wstring kClassesRoot = L"Software\\Classes\\";
@@ -68,4 +68,4 @@ HRESULT UnregisterServer(const ClassIdentity& identity) {
   return S_OK;
 }
 
-}  // namespace bexel::automation_server
+}  // namespace bexel::com

@@ -9,7 +9,7 @@
 
 #include "common/geometry.h"
 
-namespace bexel::loader {
+namespace bexel::picking {
 
 // The entities a selection chose: model-space entities the user picked in the drawing (their
 // indexes in model space, ascending, each once), and points picked one at a time by a picker
@@ -36,4 +36,4 @@ class Picker {
   Picker& operator=(const Picker&) = default;
 };
 
-}  // namespace bexel::loader
+}  // namespace bexel::picking

@@ -1,4 +1,4 @@
-#include "app/script.h"
+#include "script/script.h"
 
 #include <cmath>
 #include <map>
@@ -7,7 +7,7 @@
 #include "common/numbers.h"
 #include "common/utf8.h"
 
-namespace bexel::app {
+namespace bexel::script {
 
 namespace {
 
@@ -301,4 +301,4 @@ std::vector<ScriptAction> ParseScript(std::istream& in) {
   return actions;
 }
 
-}  // namespace bexel::app
+}  // namespace bexel::script

@@ -5,16 +5,16 @@
 #include <sstream>
 #include <string>
 
-#include "app/script.h"
+#include "script/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   try {
-    const auto actions = bexel::app::ParseScript(in);
+    const auto actions = bexel::script::ParseScript(in);
     for (const auto& action : actions) {
       if (action.line < 1) __builtin_trap();
     }
-  } catch (const bexel::app::ScriptError& error) {
+  } catch (const bexel::script::ScriptError& error) {
     if (error.line() < 1) __builtin_trap();
   }
   return 0;

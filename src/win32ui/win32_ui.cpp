@@ -1,22 +1,19 @@
-#include "automation_server/win32_ui.h"
+#include "win32ui/win32_ui.h"
 
-#include "host/automation/windows_headers.h"
+#include "win32ui/windows_api.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "automation_server/message_log.h"
 #include "common/error.h"
 #include "forms/form.h"
 #include "forms/menu_item.h"
-#include "host/automation/variant.h"
 #include "win32ui/form_window.h"
+#include "win32ui/message_log.h"
+#include "win32ui/wide_text.h"
 
-namespace bexel::automation_server {
+namespace bexel::win32ui {
 namespace {
-
-using host::automation::Narrow;
-using host::automation::Widen;
 
 UINT IconFlag(forms::MessageIcon icon) {
   switch (icon) {
@@ -64,15 +61,13 @@ HMENU MakeMenu(const forms::MenuItem& menu, std::vector<forms::MenuItem*>& items
 // Takes a window off the modal stack however its run ends.
 class ModalEntry {
  public:
-  ModalEntry(std::vector<win32ui::FormWindow*>& stack, win32ui::FormWindow& window) : stack_(stack) {
-    stack_.push_back(&window);
-  }
+  ModalEntry(std::vector<FormWindow*>& stack, FormWindow& window) : stack_(stack) { stack_.push_back(&window); }
   ~ModalEntry() { stack_.pop_back(); }
   ModalEntry(const ModalEntry&) = delete;
   ModalEntry& operator=(const ModalEntry&) = delete;
 
  private:
-  std::vector<win32ui::FormWindow*>& stack_;
+  std::vector<FormWindow*>& stack_;
 };
 
 }  // namespace
@@ -108,7 +103,7 @@ void Win32Ui::ShowModal(forms::Form& form) {
     throw forms::UiScriptError("脚本没有对话框 " + form.Name() + " 的操作");
   }
   const HWND owner = !modal_.empty() ? modal_.back()->Handle() : ::GetActiveWindow();
-  win32ui::FormWindow window(form, owner);
+  FormWindow window(form, owner);
   form.Show();
   if (!form.Visible()) return;  // the form unloaded or hid itself while loading
   {
@@ -140,7 +135,7 @@ void Win32Ui::PopupMenu(forms::Form& form, forms::MenuItem& menu) {
     ::DestroyMenu(popup);
     return;
   }
-  const win32ui::FormWindow* window = win32ui::FormWindow::Of(form);
+  const FormWindow* window = FormWindow::Of(form);
   const HWND owner = window != nullptr ? window->Handle() : ::GetActiveWindow();
   POINT at{};
   ::GetCursorPos(&at);
@@ -181,4 +176,4 @@ void Win32Ui::SetClipboardText(std::string text) {
   ::CloseClipboard();
 }
 
-}  // namespace bexel::automation_server
+}  // namespace bexel::win32ui

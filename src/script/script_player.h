@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/script.h"
 #include "forms/scripted_ui.h"
 #include "forms/user.h"
-#include "loader/scripted_picker.h"
+#include "script/script.h"
+#include "script/scripted_picker.h"
 
-namespace bexel::app {
+namespace bexel::script {
 
 class ScriptPlayer {
  public:
@@ -21,7 +21,7 @@ class ScriptPlayer {
 
   // Queues the answers and menu choices (into a scripted Ui, when there is one) and the picks.
   void QueueAnswers(forms::ScriptedUi& ui) const;
-  void QueuePicks(loader::ScriptedPicker& picker) const;
+  void QueuePicks(ScriptedPicker& picker) const;
   // How screenshots are taken; without one a screenshot line is only noted.
   void SetScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
 
@@ -43,4 +43,4 @@ class ScriptPlayer {
   std::vector<std::string> notes_;
 };
 
-}  // namespace bexel::app
+}  // namespace bexel::script

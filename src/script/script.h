@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-namespace bexel::app {
+namespace bexel::script {
 
 enum class ActionKind {
   Type,
@@ -85,4 +85,4 @@ class ScriptError : public std::runtime_error {
 // Reads the whole script; the first bad line raises ScriptError.
 std::vector<ScriptAction> ParseScript(std::istream& in);
 
-}  // namespace bexel::app
+}  // namespace bexel::script

@@ -5,11 +5,11 @@
 
 #include "forms/ui.h"
 
-namespace bexel::automation_server {
+namespace bexel::win32ui {
 
 // Whether the variable names a file.
 bool MessageLogRequested();
 // Appends the box to the file; a file that cannot be written raises the path/file access error.
 void LogMessage(forms::MessageIcon icon, std::string_view text);
 
-}  // namespace bexel::automation_server
+}  // namespace bexel::win32ui

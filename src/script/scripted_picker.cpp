@@ -1,8 +1,8 @@
-#include "loader/scripted_picker.h"
+#include "script/scripted_picker.h"
 
 #include "forms/ui.h"
 
-namespace bexel::loader {
+namespace bexel::script {
 
 PickAnswer ScriptedPicker::Next(std::string_view prompt, const char* wanted) {
   prompts_.emplace_back(prompt);
@@ -28,4 +28,4 @@ std::optional<std::string> ScriptedPicker::PickText(std::string_view prompt) {
   throw forms::UiScriptError("提示“" + std::string(prompt) + "”要一个文字，脚本给的是点");
 }
 
-}  // namespace bexel::loader
+}  // namespace bexel::script

@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "app/script.h"
+#include "script/script.h"
 
-namespace bexel::app {
+namespace bexel::script {
 namespace {
 
 std::vector<ScriptAction> Parse(const std::string& text) {
@@ -104,4 +104,4 @@ TEST(ScriptTest, ReportsTheFirstBadLineWithItsNumber) {
 }
 
 }  // namespace
-}  // namespace bexel::app
+}  // namespace bexel::script

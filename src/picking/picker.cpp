@@ -1,6 +1,6 @@
-#include "loader/picker.h"
+#include "picking/picker.h"
 
-namespace bexel::loader {
+namespace bexel::picking {
 
 Picker::~Picker() = default;
 
@@ -10,4 +10,4 @@ std::optional<EntitySelection> Picker::PickEntities(std::string_view prompt) {
   return selection;
 }
 
-}  // namespace bexel::loader
+}  // namespace bexel::picking

@@ -1,12 +1,12 @@
-#include "automation_server/message_log.h"
+#include "win32ui/message_log.h"
 
-#include "host/automation/windows_headers.h"
+#include "win32ui/windows_api.h"
 
 #include <string>
 
 #include "common/error.h"
 
-namespace bexel::automation_server {
+namespace bexel::win32ui {
 namespace {
 
 const char* IconName(forms::MessageIcon icon) {
@@ -45,4 +45,4 @@ void LogMessage(forms::MessageIcon icon, std::string_view text) {
   if (!ok || written != bytes.size()) Raise(ErrorNumber::PathFileAccess);
 }
 
-}  // namespace bexel::automation_server
+}  // namespace bexel::win32ui

@@ -1,10 +1,10 @@
-#include "automation_server/class_factory.h"
+#include "com/class_factory.h"
 
 #include <new>
 
-#include "automation_server/com_object.h"
+#include "com/com_object.h"
 
-namespace bexel::automation_server {
+namespace bexel::com {
 namespace {
 
 class ClassFactory final : public ComObject<ClassFactory, IClassFactory> {
@@ -43,4 +43,4 @@ class ClassFactory final : public ComObject<ClassFactory, IClassFactory> {
 
 IClassFactory* NewClassFactory(MakeObject make) { return new (std::nothrow) ClassFactory(make); }
 
-}  // namespace bexel::automation_server
+}  // namespace bexel::com

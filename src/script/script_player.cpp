@@ -1,11 +1,11 @@
-#include "app/script_player.h"
+#include "script/script_player.h"
 
 #include "common/utf8.h"
 #include "forms/buttons.h"
 #include "forms/edit_control.h"
 #include "forms/picture_box.h"
 
-namespace bexel::app {
+namespace bexel::script {
 
 namespace {
 
@@ -77,7 +77,7 @@ void ScriptPlayer::QueueAnswers(forms::ScriptedUi& ui) const {
   }
 }
 
-void ScriptPlayer::QueuePicks(loader::ScriptedPicker& picker) const {
+void ScriptPlayer::QueuePicks(ScriptedPicker& picker) const {
   for (const ScriptAction& a : actions_) {
     if (a.kind == ActionKind::PickPoint) picker.AddPoint({a.numbers[0], a.numbers[1]});
     if (a.kind == ActionKind::PickText) picker.AddText(a.text);
@@ -139,4 +139,4 @@ bool ScriptPlayer::Perform(const ScriptAction& a, forms::User& user) {
   }
 }
 
-}  // namespace bexel::app
+}  // namespace bexel::script

@@ -3,11 +3,11 @@
 // object at its last Release, QueryInterface for IUnknown and the one interface it implements,
 // and the DLL's count of live objects and server locks that DllCanUnloadNow asks for (one count
 // per DLL: each DLL links its own copy of this header's variable).
-#include "host/automation/windows_headers.h"
+#include "com/windows_headers.h"
 
 #include <atomic>
 
-namespace bexel::automation_server {
+namespace bexel::com {
 
 class ModuleReferences {
  public:
@@ -55,4 +55,4 @@ class ComObject : public Interface {
 };
 #pragma GCC diagnostic pop
 
-}  // namespace bexel::automation_server
+}  // namespace bexel::com
